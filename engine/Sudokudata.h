@@ -1,0 +1,72 @@
+// The region layout in force for the whole process, and the givens and score tables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Sudokuutils.h"
+
+namespace sudoku {
+
+// The largest board the engine handles.
+constexpr int MaxSize = 16;
+constexpr int MaxCells = MaxSize * MaxSize;
+
+// Lookups precomputed from the installed layout, so a rule check costs no scan.
+//
+//   regionOf[k]     region index of cell k = column + row * N
+//   cells[r][i]     cell index of the i-th coordinate of region r, in the layout's order
+//
+// A flat cell index fits one byte (N <= 16), so a region is one 16-byte row.
+struct RegionTable {
+    int size = 0;                                         // N; 0 while no layout is usable
+    std::array<std::uint8_t, MaxCells> regionOf{};
+    std::array<std::array<std::uint8_t, MaxSize>, MaxSize> cells{};
+};
+
+// The process-wide region data: the layout in force and the size of the next layout.
+class TSudokuData {
+public:
+    // Region k is a list of N coordinate pairs [row, column], in row-major order.
+    TSolutions Regions;
+    // N for which the next layout is parsed; set by the generator.
+    std::int32_t Dimension = 0;
+
+    // Parses one region's text "r-c, r-c, ..." into N coordinate pairs; exactly N are read.
+    // Throws std::invalid_argument naming the piece that is not an integer.
+    static TSudoku ConvertStringToRegionCoord(std::string text, int n);
+    // Installs a whole layout ("region;region;...", CR LF pairs ignored) of size Dimension.
+    // Throws std::invalid_argument on a bad piece, a coordinate off the board, a region
+    // count other than N or a cell in two regions; the layout is then unusable until the next successful install.
+    void SetCustomRegions(std::string text);
+    // Installs the built-in layout of size Dimension; throws as SetCustomRegions, and
+    // for a size without a layout.
+    void SetDefaultRegions();
+    // Text of region k (1-based) of the built-in layout of size n; empty when none exists.
+    static std::string GetDefaultRegionCoord(int n, int k);
+    // Index of the region holding (row, column): the last listing it, 0 when none does.
+    int GetRegion(int row, int column) const;
+    // The coordinate list of region `index` (0-based).
+    const TSudoku& GetRegionCoord(int index) const;
+    // True when `value` occurs in any cell of the region holding (row, column).
+    bool IsInRegion(const TSudoku& grid, int value, int row, int column) const;
+
+    // The lookups of the layout in force; throws std::logic_error when none is usable.
+    const RegionTable& Table() const;
+
+private:
+    RegionTable table_;
+};
+
+// The single region data instance, created on first use.
+TSudokuData& Data();
+
+// Number of given cells of a standard puzzle of size n and level; for sizes 5 to 9 the
+// count is drawn from the random source (one word), otherwise nothing is drawn.
+std::int32_t GetGivens(int n, int level);
+// Score range [low, high] of a level for size n, high 0 meaning no upper bound; [0, 0] for
+// a level outside 1..5, an empty list for a size not in the table.
+TArray GetDifficultyRange(int n, int level);
+
+}  // namespace sudoku

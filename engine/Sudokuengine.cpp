@@ -1,0 +1,159 @@
+#include "Sudokuengine.h"
+
+#include <bit>
+
+#include "Mymiscfunct.h"
+#include "Myrandomfunct.h"
+#include "Sudokudata.h"
+
+namespace sudoku {
+
+namespace {
+
+// Rows, columns and regions already holding each digit, kept as the givens go in, so
+// that the list of digits allowed in a cell is one mask.
+struct UsedDigits {
+    std::array<std::uint32_t, MaxSize> row{};
+    std::array<std::uint32_t, MaxSize> column{};
+    std::array<std::uint32_t, MaxSize> region{};
+
+    std::uint32_t Allowed(const RegionTable& regions, int cell, std::uint32_t all) const {
+        const int n = regions.size;
+        return all & ~(row[cell / n] | column[cell % n] | region[regions.regionOf[cell]]);
+    }
+    void Place(const RegionTable& regions, int cell, int digit) {
+        const int n = regions.size;
+        const std::uint32_t bit = 1u << digit;
+        row[cell / n] |= bit;
+        column[cell % n] |= bit;
+        region[regions.regionOf[cell]] |= bit;
+    }
+};
+
+// xRandomFrom over the ascending list held in `allowed`: one word drawn.
+int DrawFrom(std::uint32_t allowed) {
+    int index = xrandom(std::popcount(allowed));
+    for (; index > 0; --index) allowed &= allowed - 1;
+    return std::countr_zero(allowed);
+}
+
+std::uint32_t AllDigits(int n) { return ((1u << n) - 1u) << 1; }
+
+}  // namespace
+
+void TSudokuEngine::Prepare(int n, std::int32_t number) {
+    Data().Dimension = n;
+    try {
+        Data().SetDefaultRegions();
+    } catch (const std::exception& error) {
+        throw GenerationError("no puzzle of size " + std::to_string(n) + " can be made: " + error.what());
+    }
+    Size = n;
+    if (number < 0) number = RandomPuzzleNumber();
+    number_ = number;
+    SetGlobalSeed(number);
+}
+
+template <typename Attempt>
+void TSudokuEngine::Generate(Attempt attempt, GenerationLimits limits, const std::string& what) {
+    const int n = Size;
+    Attempts = 0;
+    for (;;) {
+        if (limits.maxAttempts != 0 && Attempts >= limits.maxAttempts)
+            throw GenerationError("no " + what + " found within " + std::to_string(limits.maxAttempts) +
+                                  " attempts");
+        ++Attempts;
+        cells_.fill(0);
+        const std::uint64_t drawsBefore = Random().Draws;
+        if (attempt() && Solver.SolveCells(cells_, n)) break;
+        if (Random().Draws == drawsBefore)
+            throw GenerationError("no " + what +
+                                  " can be found: every attempt repeats the same failing grid");
+    }
+    DimensionSudoku(n, Grid);
+    for (int cell = 0; cell < n * n; ++cell) Grid[cell / n][cell % n] = cells_[cell];
+}
+
+TSudoku TSudokuEngine::GenerateSudoku(int n, int level, std::int32_t number, GenerationLimits limits) {
+    Prepare(n, number);
+    Level = level;
+    Generate([this] { return StandardAttempt(); }, limits,
+             "puzzle of size " + std::to_string(n) + " at level " + std::to_string(level));
+    return Grid;
+}
+
+TSudoku TSudokuEngine::GenerateSudoku(const TSudoku& pattern, std::int32_t number, GenerationLimits limits) {
+    const int n = static_cast<int>(pattern.size());
+    Prepare(n, number);
+    Level = 0;
+    TSudokuSolver::Cells marks{};
+    for (int cell = 0; cell < n * n; ++cell) marks[cell] = pattern[cell / n][cell % n];
+    Generate([this, &marks] {
+        PatternAttempt(marks);
+        return true;
+    }, limits, "puzzle for this pattern");
+    Level = Solver.GetDifficultyRating();
+    return Grid;
+}
+
+bool TSudokuEngine::InternalGenerateSudoku() {
+    cells_.fill(0);
+    const bool complete = StandardAttempt();
+    DimensionSudoku(Size, Grid);
+    for (int cell = 0; cell < Size * Size; ++cell) Grid[cell / Size][cell % Size] = cells_[cell];
+    return complete;
+}
+
+void TSudokuEngine::InternalGenerateSudoku(const TSudoku& pattern) {
+    TSudokuSolver::Cells marks{};
+    for (int cell = 0; cell < Size * Size; ++cell) marks[cell] = pattern[cell / Size][cell % Size];
+    cells_.fill(0);
+    PatternAttempt(marks);
+    DimensionSudoku(Size, Grid);
+    for (int cell = 0; cell < Size * Size; ++cell) Grid[cell / Size][cell % Size] = cells_[cell];
+}
+
+bool TSudokuEngine::StandardAttempt() {
+    const RegionTable& regions = Data().Table();
+    const int n = Size;
+    const std::uint32_t all = AllDigits(n);
+    UsedDigits used;
+    const std::int32_t target = GetGivens(n, Level);
+    for (std::int32_t placed = 0; placed < target;) {
+        const int row = xrandom(n);
+        const int column = xrandom(n);
+        const int cell = column + row * n;
+        if (cells_[cell] != 0) continue;
+        const std::uint32_t allowed = used.Allowed(regions, cell, all);
+        if (allowed == 0) {
+            // Drawing on would never end when no empty cell allows any digit.
+            bool open = false;
+            for (int other = 0; other < n * n && !open; ++other)
+                open = cells_[other] == 0 && used.Allowed(regions, other, all) != 0;
+            if (!open) return false;
+            continue;
+        }
+        const int digit = DrawFrom(allowed);
+        cells_[cell] = static_cast<std::uint8_t>(digit);
+        used.Place(regions, cell, digit);
+        ++placed;
+    }
+    return true;
+}
+
+void TSudokuEngine::PatternAttempt(const TSudokuSolver::Cells& pattern) {
+    const RegionTable& regions = Data().Table();
+    const int n = Size;
+    const std::uint32_t all = AllDigits(n);
+    UsedDigits used;
+    for (int cell = 0; cell < n * n; ++cell) {
+        if (pattern[cell] != 1) continue;
+        const std::uint32_t allowed = used.Allowed(regions, cell, all);
+        if (allowed == 0) continue;
+        const int digit = DrawFrom(allowed);
+        cells_[cell] = static_cast<std::uint8_t>(digit);
+        used.Place(regions, cell, digit);
+    }
+}
+
+}  // namespace sudoku

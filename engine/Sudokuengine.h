@@ -1,0 +1,67 @@
+// Makes puzzles by trial: scatter random givens, keep the first grid the solver accepts.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "Sudokusolver.h"
+#include "Sudokuutils.h"
+
+namespace sudoku {
+
+// A request that the engine cannot or will not finish: a size without a layout, a
+// generation past its bound, or attempts that can only repeat the same failing grid.
+class GenerationError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// How far a generation may go before it gives up. The default is far above what any
+// puzzle of sizes 4 to 9 at levels 1 to 5 needs; 0 means no bound.
+struct GenerationLimits {
+    static constexpr std::uint64_t DefaultMaxAttempts = 20'000'000;
+    std::uint64_t maxAttempts = DefaultMaxAttempts;
+};
+
+class TSudokuEngine {
+public:
+    // N of the puzzle being made; -1 before the first.
+    std::int32_t Size = -1;
+    // Requested level of a standard puzzle; the rating (0..5) of a pattern puzzle.
+    std::int32_t Level = -1;
+    // Holds the solution, score and rating of the accepted attempt.
+    TSudokuSolver Solver;
+    // The puzzle of the current attempt.
+    TSudoku Grid;
+    // Attempts the last generation made, the accepted one included.
+    std::uint64_t Attempts = 0;
+
+    // Installs the default layout of size n, seeds the random source with `number`
+    // (a random number when negative) and returns the first accepted puzzle; Solver holds
+    // its solution. Throws GenerationError when n has no layout or the limits are reached.
+    TSudoku GenerateSudoku(int n, int level, std::int32_t number, GenerationLimits limits = {});
+    // The same with a pattern grid (1 = the cell gets a given); Level holds the rating.
+    TSudoku GenerateSudoku(const TSudoku& pattern, std::int32_t number, GenerationLimits limits = {});
+
+    // Fills Grid with the givens of one standard attempt; false when the attempt had to be
+    // abandoned because no empty cell allows any digit.
+    bool InternalGenerateSudoku();
+    // Fills Grid with the givens of one pattern attempt.
+    void InternalGenerateSudoku(const TSudoku& pattern);
+
+    // The number the last generation was seeded with.
+    std::int32_t PuzzleNumber() const { return number_; }
+
+private:
+    void Prepare(int n, std::int32_t number);
+    template <typename Attempt>
+    void Generate(Attempt attempt, GenerationLimits limits, const std::string& what);
+    bool StandardAttempt();
+    void PatternAttempt(const TSudokuSolver::Cells& pattern);
+
+    TSudokuSolver::Cells cells_{};
+    std::int32_t number_ = 0;
+};
+
+}  // namespace sudoku

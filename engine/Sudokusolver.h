@@ -1,0 +1,97 @@
+// The generator's acceptance test, its difficulty score, and the candidate lists of a grid.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Sudokudata.h"
+#include "Sudokuutils.h"
+
+namespace sudoku {
+
+// Solves by naked singles, hidden singles and a (deliberately non-exhaustive) search,
+// recording each complete grid it reaches and stopping once it holds two.
+class TSudokuSolver {
+public:
+    // A flat grid: cell k = column + row * N, 0 = empty.
+    using Cells = std::array<std::uint8_t, MaxCells>;
+
+    // True when the solve ends with exactly one recorded solution. `level` is not used.
+    // The caller's grid is not changed. Uses the region layout installed in Data().
+    bool SolveSudoku(const TSudoku& grid, int level);
+    // The same on a flat grid of size n, for the generator's attempt loop.
+    bool SolveCells(const Cells& grid, int n);
+
+    // Counters[0] + 5 x Counters[1] + 10 x Counters[4] of the last solve.
+    std::int32_t GetDifficultyScore() const;
+    // Level 1..5 whose score range holds the last score, 0 when none does.
+    std::int32_t GetDifficultyRating() const;
+    // The candidate digits of every empty cell (all that the rule check allows, ascending);
+    // filled cells and cells without a candidate get empty lists.
+    TCandidates CandidateArray(const TSudoku& grid);
+
+    // N of the last grid worked on; -1 before the first.
+    int Size() const { return size_; }
+    // Complete grids recorded by the last solve, in the order found.
+    int SolutionCount() const { return static_cast<int>(solutionCount_); }
+    TSudoku Solution(int index) const;
+    // The flat form of a recorded solution.
+    const Cells& SolutionCells(int index) const { return solutions_[static_cast<std::size_t>(index)]; }
+    // [0] naked singles, [1] hidden singles, [2] and [3] always 0, [4] search entries.
+    TArray Counters() const;
+
+private:
+    enum class InternResult { False, True, Search };
+
+    // One activation of the search, kept on an explicit stack instead of the thread's.
+    struct Frame {
+        int cell;   // the cell whose candidates are being tried
+        int k;      // position in that cell's current list
+        int count;  // length of the list when the cell was reached; -1 before that
+        bool awaitingChild;
+    };
+
+    void Begin(const Cells& grid, int n);
+    void RefreshCandidates(bool keepGoing);
+    void SmartRefresh(int cell, int digit);
+    bool SolveUnique();
+    bool SolveLoneRanger();
+    InternResult SolveSudokuIntern();
+    void SolveRecursive();
+    void EnterFrame();
+    bool IsSolvedGrid() const;
+    void PushToStack();
+    bool PopFromStack();
+    void AddToSolutions();
+    bool Visit();
+
+    int size_ = -1;
+    int cellCount_ = 0;
+    std::uint32_t allDigits_ = 0;
+    RegionTable regions_{};
+
+    Cells grid_{};
+    // Candidate list of each cell as a bit set: bit d set = digit d listed.
+    // The lists are ordered sets that only ever lose elements between rebuilds,
+    // so position k of a list is the k-th lowest set bit.
+    std::array<std::uint32_t, MaxCells> candidates_{};
+    bool contradiction_ = true;
+    std::array<std::int32_t, 5> counters_{};
+
+    std::vector<Cells> solutions_;
+    std::size_t solutionCount_ = 0;
+
+    // Stack entries, each cellCount_ bytes, last in first out.
+    std::vector<std::uint8_t> stack_;
+    // Every grid pushed during this solve, each cellCount_ bytes, found through an open
+    // addressing table of (solve stamp << 32 | entry index + 1); a new stamp empties it.
+    std::vector<std::uint8_t> visited_;
+    std::vector<std::uint64_t> visitedTable_;
+    std::size_t visitedCount_ = 0;
+    std::uint64_t stamp_ = 0;
+
+    std::vector<Frame> frames_;
+};
+
+}  // namespace sudoku

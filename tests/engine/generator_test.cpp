@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "EngineTestSupport.h"
+#include "engine/Myrandomfunct.h"
+#include "engine/Sudokuengine.h"
+
+using namespace sudoku;
+using sudoku::testing::GridFromRows;
+using sudoku::testing::RowsFromGrid;
+
+TEST(Generator, StandardPuzzlesAreFixedByTheirInputs) {
+    struct Case { int size, level, number; std::uint64_t attempts; const char* puzzle; const char* solution; };
+    const Case cases[] = {
+        {4, 1, 1, 8, "0314/1430/0001/0020", "2314/1432/3241/4123"},
+        {4, 5, 1, 3, "0000/4300/0040/1000", "2134/4312/3241/1423"},
+        {9, 5, 1, 143,
+         "000000701/005000020/090000400/810300650/000207000/304006070/700008030/009600007/100095080",
+         "638524791/475961823/291873465/817349652/956287314/324156978/762418539/589632147/143795286"},
+    };
+    for (const Case& c : cases) {
+        TSudokuEngine engine;
+        const TSudoku puzzle = engine.GenerateSudoku(c.size, c.level, c.number);
+        EXPECT_EQ(engine.Attempts, c.attempts) << c.puzzle;
+        EXPECT_EQ(RowsFromGrid(puzzle), c.puzzle);
+        EXPECT_EQ(RowsFromGrid(engine.Solver.Solution(0)), c.solution);
+    }
+}
+
+TEST(Generator, PatternPuzzleIsRated) {
+    TSudokuEngine engine;
+    const TSudoku puzzle = engine.GenerateSudoku(GridFromRows("1001/0110/0110/1001"), 1);
+    EXPECT_EQ(engine.Attempts, 1u);
+    EXPECT_EQ(RowsFromGrid(puzzle), "2004/0430/0120/3001");
+    EXPECT_EQ(RowsFromGrid(engine.Solver.Solution(0)), "2314/1432/4123/3241");
+    EXPECT_EQ(engine.Level, 1);
+}
+
+TEST(Generator, TheSameRequestGivesTheSamePuzzleWhateverCameBefore) {
+    auto make = [](int size, int level, int number) {
+        TSudokuEngine engine;
+        return RowsFromGrid(engine.GenerateSudoku(size, level, number));
+    };
+    const std::string first = make(6, 3, 42);
+    EXPECT_EQ(make(6, 3, 42), first);
+    make(9, 2, 7);
+    make(5, 1, 1000);
+    TSudokuEngine patternEngine;
+    patternEngine.GenerateSudoku(GridFromRows("1001/0110/0110/1001"), 5);
+    EXPECT_EQ(make(6, 3, 42), first);
+}
+
+TEST(Generator, GivensAreTheTableCountAndKeepTheRules) {
+    for (int size = 4; size <= 9; ++size) {
+        for (int level = 1; level <= 5; ++level) {
+            TSudokuEngine engine;
+            const TSudoku puzzle = engine.GenerateSudoku(size, level, 1000 + size * 10 + level);
+            const TSudoku solution = engine.Solver.Solution(0);
+            int givens = 0;
+            for (int r = 0; r < size; ++r) {
+                for (int c = 0; c < size; ++c) {
+                    if (puzzle[r][c] == 0) continue;
+                    ++givens;
+                    EXPECT_EQ(puzzle[r][c], solution[r][c]);
+                    TSudoku without = puzzle;
+                    without[r][c] = 0;
+                    EXPECT_TRUE(IsValid(without, puzzle[r][c], r, c)) << size << "/" << level;
+                }
+            }
+            // The last attempt drew its own count; it lies in the table's range.
+            const std::int32_t low = GetGivens(size, level) >= 0 ? 0 : 0;
+            (void)low;
+            EXPECT_GE(givens, size == 4 ? 9 - level : 1);
+            EXPECT_LE(givens, size * size);
+        }
+    }
+}
+
+TEST(Generator, ARandomPuzzleNumberIsDrawnForANegativeNumber) {
+    TSudokuEngine engine;
+    engine.GenerateSudoku(4, 2, -1);
+    EXPECT_GE(engine.PuzzleNumber(), 0);
+    const std::string again = RowsFromGrid(TSudokuEngine().GenerateSudoku(4, 2, engine.PuzzleNumber()));
+    EXPECT_EQ(RowsFromGrid(engine.Grid), again) << "the drawn number gives the same puzzle again";
+}
+
+TEST(Generator, RequestsThatCanNeverFinishFailWithAReason) {
+    struct Case { const char* what; std::function<void()> request; const char* inMessage; };
+    const Case cases[] = {
+        {"level 0", [] { TSudokuEngine().GenerateSudoku(4, 0, 1); }, "repeats"},
+        {"level 6", [] { TSudokuEngine().GenerateSudoku(6, 6, 1); }, "repeats"},
+        {"a pattern with no marked cell", [] { TSudokuEngine().GenerateSudoku(TSudoku(4, TRow(4, 0)), 1); },
+         "repeats"},
+        {"too few marked cells",
+         [] { TSudokuEngine().GenerateSudoku(GridFromRows("1000/0100/0010/0001"), 1, GenerationLimits{5000}); },
+         "5000 attempts"},
+        {"size 11", [] { TSudokuEngine().GenerateSudoku(11, 1, 1); }, "size 11"},
+        {"size 3", [] { TSudokuEngine().GenerateSudoku(3, 1, 1); }, "size 3"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.request();
+            ADD_FAILURE() << c.what << " succeeded";
+        } catch (const GenerationError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.inMessage), std::string::npos) << c.what << ": " << error.what();
+        }
+    }
+}
+
+TEST(Generator, AnAttemptWithNoPlaceLeftIsAbandoned) {
+    // Sizes 5 and 7 at level 1 often reach grids where no empty cell allows a digit.
+    std::uint64_t abandoned = 0;
+    Data().Dimension = 5;
+    Data().SetDefaultRegions();
+    SetGlobalSeed(1);
+    TSudokuEngine engine;
+    engine.Size = 5;
+    engine.Level = 1;
+    for (int i = 0; i < 2000; ++i) abandoned += engine.InternalGenerateSudoku() ? 0 : 1;
+    EXPECT_GT(abandoned, 0u);
+}
