@@ -123,18 +123,17 @@ void TSudokuData::SetCustomRegions(std::string text) {
     std::array<bool, MaxCells> seen{};
     for (int r = 0; r < n; ++r) {
         for (int i = 0; i < n; ++i) {
-            const TRow& coordinate = Regions[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)];
-            if (coordinate[0] >= n || coordinate[1] >= n) {
-                Regions.clear();
-                throw std::invalid_argument("coordinate " + std::to_string(coordinate[0]) + "-" +
-                                            std::to_string(coordinate[1]) + " lies outside the " +
-                                            std::to_string(n) + " x " + std::to_string(n) + " board");
-            }
+            const TRow coordinate = Regions[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)];
+            const std::string where = std::to_string(coordinate[0]) + "-" + std::to_string(coordinate[1]);
             const int cell = coordinate[1] + coordinate[0] * n;
-            if (seen[static_cast<std::size_t>(cell)]) {
+            std::string fault;
+            if (coordinate[0] >= n || coordinate[1] >= n)
+                fault = "coordinate " + where + " lies outside the " + std::to_string(n) + " x " + std::to_string(n) + " board";
+            else if (seen[static_cast<std::size_t>(cell)])
+                fault = "cell " + where + " lies in more than one region";
+            if (!fault.empty()) {
                 Regions.clear();
-                throw std::invalid_argument("cell " + std::to_string(coordinate[0]) + "-" +
-                                            std::to_string(coordinate[1]) + " lies in more than one region");
+                throw std::invalid_argument(fault);
             }
             seen[static_cast<std::size_t>(cell)] = true;
             table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(cell);

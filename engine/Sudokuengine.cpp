@@ -113,28 +113,31 @@ void TSudokuEngine::InternalGenerateSudoku(const TSudoku& pattern) {
     for (int cell = 0; cell < Size * Size; ++cell) Grid[cell / Size][cell % Size] = cells_[cell];
 }
 
-bool TSudokuEngine::StandardAttempt() {
+bool TSudokuEngine::StandardAttempt() { return ScatterGivens(cells_, GetGivens(Size, Level)); }
+
+bool ScatterGivens(TSudokuSolver::Cells& cells, std::int32_t target) {
     const RegionTable& regions = Data().Table();
-    const int n = Size;
+    const int n = regions.size;
     const std::uint32_t all = AllDigits(n);
     UsedDigits used;
-    const std::int32_t target = GetGivens(n, Level);
+    for (int cell = 0; cell < n * n; ++cell)
+        if (cells[cell] != 0) used.Place(regions, cell, cells[cell]);
     for (std::int32_t placed = 0; placed < target;) {
         const int row = xrandom(n);
         const int column = xrandom(n);
         const int cell = column + row * n;
-        if (cells_[cell] != 0) continue;
+        if (cells[cell] != 0) continue;
         const std::uint32_t allowed = used.Allowed(regions, cell, all);
         if (allowed == 0) {
             // Drawing on would never end when no empty cell allows any digit.
             bool open = false;
             for (int other = 0; other < n * n && !open; ++other)
-                open = cells_[other] == 0 && used.Allowed(regions, other, all) != 0;
+                open = cells[other] == 0 && used.Allowed(regions, other, all) != 0;
             if (!open) return false;
             continue;
         }
         const int digit = DrawFrom(allowed);
-        cells_[cell] = static_cast<std::uint8_t>(digit);
+        cells[cell] = static_cast<std::uint8_t>(digit);
         used.Place(regions, cell, digit);
         ++placed;
     }

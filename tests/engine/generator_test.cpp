@@ -68,11 +68,12 @@ TEST(Generator, GivensAreTheTableCountAndKeepTheRules) {
                     EXPECT_TRUE(IsValid(without, puzzle[r][c], r, c)) << size << "/" << level;
                 }
             }
-            // The last attempt drew its own count; it lies in the table's range.
-            const std::int32_t low = GetGivens(size, level) >= 0 ? 0 : 0;
-            (void)low;
-            EXPECT_GE(givens, size == 4 ? 9 - level : 1);
-            EXPECT_LE(givens, size * size);
+            // The accepted attempt drew its own count from the table's range.
+            static constexpr int kLowest[6][5] = {{8, 7, 6, 5, 4},      {10, 9, 8, 7, 6},     {14, 13, 12, 11, 9},
+                                                  {18, 17, 16, 14, 13}, {24, 23, 22, 21, 20}, {33, 31, 29, 27, 26}};
+            const int lowest = kLowest[size - 4][level - 1];
+            EXPECT_GE(givens, lowest) << size << "/" << level;
+            EXPECT_LE(givens, size == 4 ? lowest : lowest + 1) << size << "/" << level;
         }
     }
 }
@@ -108,15 +109,31 @@ TEST(Generator, RequestsThatCanNeverFinishFailWithAReason) {
     }
 }
 
-TEST(Generator, AnAttemptWithNoPlaceLeftIsAbandoned) {
-    // Sizes 5 and 7 at level 1 often reach grids where no empty cell allows a digit.
-    std::uint64_t abandoned = 0;
-    Data().Dimension = 5;
-    Data().SetDefaultRegions();
-    SetGlobalSeed(1);
-    TSudokuEngine engine;
-    engine.Size = 5;
-    engine.Level = 1;
-    for (int i = 0; i < 2000; ++i) abandoned += engine.InternalGenerateSudoku() ? 0 : 1;
-    EXPECT_GT(abandoned, 0u);
+TEST(Generator, ScatteringStopsWhenNoEmptyCellAllowsADigit) {
+    // Asking for a full board of random givens gets stuck long before the end: the scatter
+    // must give up instead of drawing forever, keeping the givens it placed within the rules.
+    for (int size : {4, 5, 9}) {
+        sudoku::testing::InstallDefaultLayout(size);
+        SetGlobalSeed(size);
+        int stopped = 0;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            TSudokuSolver::Cells cells{};
+            if (ScatterGivens(cells, size * size)) continue;
+            ++stopped;
+            TSudoku grid;
+            DimensionSudoku(size, grid);
+            for (int cell = 0; cell < size * size; ++cell) grid[cell / size][cell % size] = cells[cell];
+            for (int cell = 0; cell < size * size; ++cell) {
+                const int r = cell / size, c = cell % size;
+                if (grid[r][c] != 0) {
+                    TSudoku without = grid;
+                    without[r][c] = 0;
+                    EXPECT_TRUE(IsValid(without, grid[r][c], r, c));
+                } else {
+                    for (int d = 1; d <= size; ++d) EXPECT_FALSE(IsValid(grid, d, r, c)) << "an open cell was left";
+                }
+            }
+        }
+        EXPECT_GT(stopped, 10) << "size " << size;
+    }
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
+#include "ReferenceSolver.h"
+#include "engine/Myrandomfunct.h"
+#include "engine/Sudokuengine.h"
 #include "engine/Sudokusolver.h"
 
 using namespace sudoku;
 using sudoku::testing::GridFromRows;
 using sudoku::testing::InstallDefaultLayout;
+using sudoku::testing::ReferenceSolver;
 using sudoku::testing::RowsFromGrid;
 
 TEST(Solver, EmptyFourByFourRecordsTwoSolutionsAndFails) {
@@ -40,27 +44,27 @@ TEST(Solver, AGridWithADeadCellFailsAtOnce) {
 }
 
 TEST(Solver, RatingFollowsTheScoreTable) {
-    // A 9x9 grid needing exactly k naked singles scores k.
-    const std::string solved = "638524791/475961823/291873465/817349652/956287314/324156978/762418539/589632147/143795286";
-    InstallDefaultLayout(9);
-    struct Case { int blanks; int rating; };
-    for (const Case& c : {Case{50, 1}, Case{51, 2}, Case{75, 2}, Case{76, 3}}) {
-        TSudoku grid = GridFromRows(solved);
-        // Blank the first cells in row-major order: each is a naked single when reached.
-        for (int cell = 0; cell < c.blanks; ++cell) grid[cell / 9][cell % 9] = 0;
+    struct Case { int size; const char* grid; int score; int rating; };
+    const Case cases[] = {
+        {9, "608024701/075900800/201870060/000049600/050280304/024000908/702010009/080632007/003000286", 50, 1},
+        {9, "000004791/005060020/000873400/817000000/000080010/324000900/760410000/509602000/040000200", 51, 2},
+        {9, "630024090/075000000/201800060/000049050/000200000/020156900/700000530/080630107/003005200", 75, 2},
+        {9, "038004701/005001803/201000465/800009052/050200004/004000900/002410509/080630147/143090006", 76, 3},
+        {9, "000004090/400001003/291073065/007049652/050200010/024100978/000408030/080002047/143005280", 100, 3},
+        {9, "008020091/000961000/000003400/007009050/050087314/020100970/702410000/000002107/103090280", 101, 4},
+        {9, "038004090/400060003/201803005/807309002/900000000/320000070/000418000/509000040/040790086", 125, 4},
+        {9, "000000791/400000803/200073005/810009000/900000300/020150008/760400500/000002147/000795280", 126, 5},
+        {4, "0034/0400/0100/4321", 8, 1},
+        {4, "0230/0010/2040/0301", 9, 2},
+        {4, "0000/0000/0000/0000", 112, 5},
+    };
+    for (const Case& c : cases) {
+        InstallDefaultLayout(c.size);
         TSudokuSolver solver;
-        ASSERT_TRUE(solver.SolveSudoku(grid, 1));
-        if (solver.Counters() == TArray{c.blanks, 0, 0, 0, 0}) {
-            EXPECT_EQ(solver.GetDifficultyRating(), c.rating) << c.blanks;
-        }
+        solver.SolveSudoku(GridFromRows(c.grid), 1);
+        EXPECT_EQ(solver.GetDifficultyScore(), c.score) << c.grid;
+        EXPECT_EQ(solver.GetDifficultyRating(), c.rating) << c.grid;
     }
-    // A 4x4 grid that needs one search entry and more: score at least 17 is level 5.
-    InstallDefaultLayout(4);
-    TSudokuSolver solver;
-    TSudoku empty;
-    DimensionSudoku(4, empty);
-    solver.SolveSudoku(empty, 1);
-    EXPECT_EQ(solver.GetDifficultyRating(), 5);
 }
 
 TEST(Solver, CandidateArrayKeepsGoingPastADeadCell) {
@@ -69,8 +73,8 @@ TEST(Solver, CandidateArrayKeepsGoingPastADeadCell) {
     const TCandidates candidates = solver.CandidateArray(GridFromRows("0123/4000/0000/0000"));
     EXPECT_TRUE(candidates[0][0].empty()) << "no digit is allowed at (0, 0)";
     EXPECT_TRUE(candidates[0][1].empty()) << "a filled cell lists nothing";
-    EXPECT_EQ(candidates[1][1], (std::vector<std::uint8_t>{}));
-    EXPECT_EQ(candidates[1][2], (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(candidates[1][1], (std::vector<std::uint8_t>{2, 3}));
+    EXPECT_EQ(candidates[1][2], (std::vector<std::uint8_t>{1}));
     EXPECT_EQ(candidates[3][3], (std::vector<std::uint8_t>{1, 2, 4}));
 }
 
@@ -81,4 +85,42 @@ TEST(Solver, TheSearchOfAnEmptyNineByNineGridReturns) {
     DimensionSudoku(9, grid);
     solver.SolveSudoku(grid, 1);  // nests about two million levels; must not overflow the stack
     EXPECT_GT(solver.Counters()[4], 1000);
+}
+
+
+// The solver's fast representation must not change a single step: on the grids the
+// generator really produces, every outcome, recorded solution and counter agrees with the
+// plain step-by-step solver.
+TEST(Solver, AgreesWithThePlainStepByStepSolverOnGeneratedGrids) {
+    int searched = 0;
+    int compared = 0;
+    for (int size = 4; size <= 9; ++size) {
+        for (int level = 1; level <= 5; ++level) {
+            InstallDefaultLayout(size);
+            SetGlobalSeed(size * 100 + level);
+            int interesting = 0;
+            for (int attempt = 0; attempt < 3000 && interesting < 12; ++attempt) {
+                TSudokuEngine engine;
+                engine.Size = size;
+                engine.Level = level;
+                engine.InternalGenerateSudoku();
+                TSudokuSolver fast;
+                const bool passed = fast.SolveSudoku(engine.Grid, level);
+                const TArray counters = fast.Counters();
+                // Most attempts die at once on a dead cell; compare those that get somewhere.
+                if (counters[0] + counters[1] + counters[4] < 3) continue;
+                ++interesting;
+                ++compared;
+                searched += counters[4] > 0 ? 1 : 0;
+                ReferenceSolver plain;
+                ASSERT_EQ(passed, plain.SolveSudoku(engine.Grid)) << RowsFromGrid(engine.Grid);
+                ASSERT_EQ(counters, plain.Counters) << RowsFromGrid(engine.Grid);
+                ASSERT_EQ(fast.SolutionCount(), static_cast<int>(plain.Solutions.size()));
+                for (int i = 0; i < fast.SolutionCount(); ++i)
+                    ASSERT_EQ(fast.Solution(i), plain.Solutions[static_cast<std::size_t>(i)]) << RowsFromGrid(engine.Grid);
+            }
+        }
+    }
+    EXPECT_GT(compared, 200);
+    EXPECT_GT(searched, 30) << "the comparison must reach the search";
 }
