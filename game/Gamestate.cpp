@@ -1,0 +1,63 @@
+#include "Gamestate.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+bool IsBoardCell(const GameState& state, int k) { return k >= 0 && k < state.BoardSize * state.BoardSize; }
+
+bool IsPaletteSlot(const GameState& state, int slot) { return slot >= 0 && slot < state.BoardSize; }
+
+}  // namespace
+
+void ClearAllPencilMarks(GameState& state) {
+    for (auto& marks : state.PencilMarks) marks.fill(0);
+}
+
+void ClearCellPencilMarks(GameState& state, int k) {
+    if (IsBoardCell(state, k)) state.PencilMarks[static_cast<std::size_t>(k)].fill(0);
+}
+
+void SetPencilMark(GameState& state, int k, int d) {
+    if (IsBoardCell(state, k) && d >= 1 && d <= state.BoardSize)
+        state.PencilMarks[static_cast<std::size_t>(k)][static_cast<std::size_t>(d - 1)] = 1;
+}
+
+void ReturnPieceToPalette(GameState& state, int slot) {
+    if (IsPaletteSlot(state, slot)) {
+        TPaletteSlot& piece = state.Palette[static_cast<std::size_t>(slot)];
+        ++piece.Count;
+        if (piece.Count > 0) {
+            piece.Look = LookPlayer;
+            piece.Movable = 1;
+            piece.Occupied = 1;
+        }
+    }
+    state.StatusText = state.Texts.PlayText;
+}
+
+void TakePieceFromPalette(GameState& state, int slot) {
+    if (!IsPaletteSlot(state, slot)) return;
+    TPaletteSlot& piece = state.Palette[static_cast<std::size_t>(slot)];
+    piece.Count = std::max(piece.Count - 1, 0);
+    if (piece.Count == 0) {
+        piece.Look = LookGiven;
+        piece.Movable = 0;
+    }
+}
+
+void RestoreBoard(GameState& state) {
+    const int cells = state.BoardSize * state.BoardSize;
+    for (int k = 0; k < cells; ++k) {
+        const TBackupCell& saved = state.SolutionBackup[static_cast<std::size_t>(k)];
+        TPieceSprite& cell = state.Cells[static_cast<std::size_t>(k)];
+        cell.Value = saved.Value;
+        cell.Look = saved.Look;
+        cell.Movable = saved.Movable;
+        cell.Occupied = saved.Occupied;
+    }
+}
+
+}  // namespace game

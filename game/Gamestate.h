@@ -1,0 +1,171 @@
+// The state of the one game on the main window: board cells, palette, solution, givens,
+// pencil marks, the flags that steer input, drawing and the clock, and the label texts.
+// Plain data touched only on the user-interface thread (ElapsedSeconds excepted), with the
+// small routines over it that every rule of play uses.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+inline constexpr int MaxBoardSize = 16;
+inline constexpr int MaxCells = MaxBoardSize * MaxBoardSize;  // 256
+inline constexpr int CellRecords = MaxCells + 1;              // the cells and the drag piece
+inline constexpr int SceneWidth = 800;
+inline constexpr int SceneHeight = 600;
+
+// Image variants of a piece: the column of its picture in the pieces sheet.
+inline constexpr std::int32_t LookGiven = 0;   // a given; also a palette digit with no pieces left
+inline constexpr std::int32_t LookWrong = 1;   // a wrong piece while errors are shown
+inline constexpr std::int32_t LookPlayer = 2;  // the player's piece; also an available palette digit
+
+// One drawable piece position. The sprite that draws it belongs to the renderer, which
+// keeps one per record, index for index.
+struct TPieceSprite {
+    std::int32_t X = 0;  // draw position, top-left in scene pixels (the toolbar offset is added when drawn)
+    std::int32_t Y = 0;
+    std::int32_t HomeX = 0;  // where the piece returns when a drag is cancelled
+    std::int32_t HomeY = 0;
+    std::int32_t Value = 1;  // digit shown, 1..16
+    std::int32_t Look = 0;   // LookGiven, LookWrong or LookPlayer (only the low two bits select the image)
+    std::uint8_t Movable = 0;   // cell: placed by the player; palette: a piece can be taken
+    std::uint8_t Occupied = 0;  // holds a piece and is drawn
+};
+
+// A palette slot: slot j holds digit j + 1 and counts its pieces not yet on the board.
+struct TPaletteSlot : TPieceSprite {
+    std::int32_t Count = 0;
+};
+
+// One board cell as it was before the solution was shown.
+struct TBackupCell {
+    std::int32_t Value = 0;
+    std::int32_t Look = 0;
+    std::uint8_t Movable = 0;
+    std::uint8_t Occupied = 0;
+};
+
+// Inclusive rectangle of one digit's mark inside the pencil picture, relative to a cell's piece position.
+struct TPencilRect {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+};
+
+// What the window shows.
+enum class TScreenMode { Board, Title, End };
+
+using PencilGrid = std::array<std::array<std::uint8_t, MaxBoardSize>, MaxCells>;
+
+// The built-in English texts the game writes into its labels and commands; a language
+// file may replace them one by one.
+struct GameTexts {
+    std::string PlayText = "Play Kestrova!";
+    std::string GeneratingText = "Please wait. Generating puzzle...";
+    std::string RestartingText = "Please wait. Restarting puzzle...";
+    std::string TimeWord = "Time";
+    std::string LevelWord = "Level";
+    std::string ShowSolutionText = "Show Solution";
+    std::string PuzzleNumberWord = "Puzzle number";
+    std::string GenerationFailedText = "The puzzle could not be made:";
+};
+
+struct GameState {
+    // Records 0..N*N-1 are the board cells (k = column + row * N); record N*N is the drag piece.
+    std::array<TPieceSprite, CellRecords> Cells{};
+    std::array<TPaletteSlot, MaxBoardSize> Palette{};
+    std::array<std::uint8_t, MaxCells> SolutionValues{};
+    std::array<std::uint8_t, MaxCells> GivenFlags{};
+    PencilGrid PencilMarks{};       // [k][d - 1] set when digit d is pencilled in cell k
+    PencilGrid SavedPencilMarks{};  // the player's own marks while Auto Pencil is on
+    std::array<TBackupCell, MaxCells> SolutionBackup{};
+
+    TScreenMode ScreenMode = TScreenMode::Board;
+    bool GameReady = false;  // the scene is drawn; cleared while a new board is being built
+    std::int32_t BoardSize = 9;
+    std::int32_t Level = 1;
+    std::int32_t PuzzleNumber = 0;
+    std::int32_t SelectedSize = 9;  // size of the next new or restarted game
+    std::int32_t ThemeChoice = -1;  // list positions the New Puzzle dialog restores
+    std::int32_t PatternChoice = -1;
+
+    bool SolutionShown = false;
+    bool SolveCellMode = false;
+    bool ShowErrorsOn = false;
+    bool AutoPencilOn = false;
+    bool Paused = false;
+    bool GameOver = false;
+    bool TimedOut = false;
+    bool TimeoutSignalled = false;
+    bool MessageShown = false;  // the status shows a transient message
+
+    std::int32_t DragIndex = -1;
+    std::int32_t DragSourceCell = -1;
+    std::int32_t DragPaletteSlot = -1;
+    bool MovingPlacedPiece = false;
+    bool DraggingFromPalette = false;
+
+    std::string CurrentPatternText;   // empty for a standard puzzle
+    std::string CurrentPuzzleAnswer;  // the engine answer the board was filled from
+    std::string CurrentThemeFile;
+    std::string PreviousThemeFile;
+
+    // Theme geometry, in scene pixels.
+    std::int32_t BoardPosX = 180;
+    std::int32_t BoardPosY = 60;
+    std::int32_t SquareWidth = 52;
+    std::int32_t PieceWidth = 52;
+    std::int32_t PieceHeight = 52;
+    std::int32_t GridX = 0;
+    std::int32_t GridY = 0;
+    std::int32_t GridW = 0;
+    std::int32_t GridH = 0;
+    std::array<TPencilRect, MaxBoardSize> PencilRects{};
+
+    // Clock: ElapsedSeconds is written by the clock thread, everything else on the user-interface thread.
+    std::atomic<std::int32_t> ElapsedSeconds{0};
+    std::uint32_t StartTick = 0;
+    std::uint32_t PauseTick = 0;
+    std::uint32_t PausedMs = 0;
+    std::int32_t LoadedSeconds = 0;
+    bool ShowTimer = true;
+    bool Countdown = false;
+    bool EndGameOnTimeout = false;
+    std::int32_t TimeoutSeconds = 0;
+
+    // Music files (full paths) as selected by themes and screens; the audio output plays them.
+    std::string CurrentMusicFile;
+    std::string PreviousMusicFile;
+    std::string EndMusicFile;
+
+    // Label texts, UTF-8.
+    std::string StatusText;
+    std::string TimerText;
+    std::string TitleText;
+    std::string IndicatorText;
+
+    GameTexts Texts;
+};
+
+// Zeroes the pencil marks of all 256 cells.
+void ClearAllPencilMarks(GameState& state);
+// Zeroes the 16 marks of cell k when k < N * N.
+void ClearCellPencilMarks(GameState& state, int k);
+// Pencils digit d into cell k when k < N * N and 1 <= d <= N.
+void SetPencilMark(GameState& state, int k, int d);
+
+// A piece of slot's digit goes back to the palette (0 <= slot < N): its count grows and
+// the digit becomes available; the status shows the opening text in any case.
+void ReturnPieceToPalette(GameState& state, int slot);
+// A piece of slot's digit leaves the palette (0 <= slot < N); at a count of 0 the digit
+// shows as exhausted and can no longer be taken.
+void TakePieceFromPalette(GameState& state, int slot);
+
+// Puts every board cell back as it was before the solution was shown.
+void RestoreBoard(GameState& state);
+
+}  // namespace game

@@ -1,0 +1,226 @@
+#include "Newgame.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include "engine/Sudokudll.h"
+
+namespace game {
+
+namespace {
+
+const std::array<const char*, 5> DefaultLevelNames{"Easy", "Medium", "Hard", "Very Hard", "Diabolic"};
+
+std::string LevelName(const std::vector<std::string>& levelNames, int level) {
+    const auto index = static_cast<std::size_t>(level - 1);
+    if (index < levelNames.size()) return levelNames[index];
+    return DefaultLevelNames[index];
+}
+
+// The settings of a standard puzzle request, brought into the engine's ranges.
+struct StandardRequest {
+    int Size;
+    int Level;
+    int Seed;
+};
+
+StandardRequest ClampedRequest(int size, int level, int seed) {
+    return {std::clamp(size, 4, MaxBoardSize), std::clamp(level, 1, 5), std::max(seed, 1)};
+}
+
+void ResetShownSolution(Game& game) {
+    GameState& state = game.State;
+    state.SolutionShown = false;
+    game.Window.SetCommandText(commands::ShowSolution.MenuItem, state.Texts.ShowSolutionText);
+    game.Window.SetCommandText(commands::ShowSolution.ToolButton, state.Texts.ShowSolutionText);
+    SetCommandChecked(game.Window, commands::ShowSolution, false);
+    SetCommandEnabled(game.Window, commands::ShowErrors, true);
+    SetCommandEnabled(game.Window, commands::AutoPencil, true);
+    RestoreBoard(state);
+}
+
+// The shared body of a new and a loaded game. The engine is asked before anything of the
+// game in progress is touched, so that a failing request leaves that game as it was.
+bool BuildGame(Game& game, const std::string& themeFile, const std::string& patternText,
+               const std::vector<std::string>& levelNames, bool keepLoadedSeconds) {
+    GameState& state = game.State;
+    if (state.SolutionShown) ResetShownSolution(game);
+    const bool wasReady = state.GameReady;
+    state.GameReady = false;
+
+    const StandardRequest request = ClampedRequest(state.SelectedSize, state.Level, state.PuzzleNumber);
+    std::string answer;
+    try {
+        answer = patternText.empty() ? sudoku::DLLCreateSudoku(request.Size, request.Level, request.Seed)
+                                     : sudoku::DLLCreateSudokuPattern(patternText, state.PuzzleNumber);
+    } catch (const std::exception& error) {
+        state.GameReady = wasReady;
+        state.StatusText = state.Texts.GenerationFailedText + " " + error.what();
+        if (state.ScreenMode == TScreenMode::Title) state.TitleText = state.StatusText;
+        game.Window.Repaint();
+        return false;
+    }
+
+    state.BoardSize = state.SelectedSize;
+    if (!themeFile.empty()) game.Window.LoadTheme(themeFile);
+    if (patternText.empty())
+        ApplyStandardPuzzle(game, request.Size, request.Level, request.Seed, answer);
+    else
+        ApplyPatternPuzzle(game, patternText, answer);
+
+    state.ScreenMode = TScreenMode::Board;
+    state.TitleText.clear();
+    EnableGameCommands(game);
+    state.GameOver = false;
+    SetCommandEnabled(game.Window, commands::PrintThisSudoku, true);
+    SetCommandEnabled(game.Window, commands::Restart, true);
+    state.GameReady = true;
+    state.StatusText = state.Texts.PlayText;
+    if (state.Level >= 1 && state.Level <= 5)
+        state.IndicatorText = state.Texts.PuzzleNumberWord + ": " + std::to_string(state.PuzzleNumber) + " - " +
+                              state.Texts.LevelWord + ": " + LevelName(levelNames, state.Level);
+    state.TimeoutSignalled = false;
+    game.Audio.PlayEffect(SoundEffect::GameStart);
+    if (!keepLoadedSeconds) state.LoadedSeconds = 0;
+    game.Window.StartClock();
+    game.Window.Repaint();
+    return true;
+}
+
+void FillAndPencil(Game& game, const std::string& answer) {
+    game.State.CurrentPuzzleAnswer = answer;
+    FillBoardFromAnswer(game, answer);
+    if (game.State.AutoPencilOn)
+        RecomputeAutoPencil(game.State);
+    else
+        ClearAllPencilMarks(game.State);
+}
+
+}  // namespace
+
+void AnnounceNewPuzzle(Game& game) {
+    GameState& state = game.State;
+    if (state.ScreenMode == TScreenMode::Board) state.StatusText = state.Texts.GeneratingText;
+    if (state.ScreenMode == TScreenMode::Title) state.TitleText = state.Texts.GeneratingText;
+    game.Window.Repaint();
+    game.Window.ScheduleNewGame();
+}
+
+void AnnounceRestart(Game& game) {
+    game.State.StatusText = game.State.Texts.RestartingText;
+    game.Window.Repaint();
+    game.Window.ScheduleNewGame();
+}
+
+bool StartNewGame(Game& game, const PuzzleChoice& choice) {
+    // A list position without a pattern text (none selected) gives a standard puzzle, as "none" does.
+    std::string patternText;
+    const auto line = static_cast<std::size_t>(choice.PatternIndex - 1);
+    if (choice.PatternIndex > 0 && line < choice.PatternTexts.size()) patternText = choice.PatternTexts[line];
+    return BuildGame(game, choice.ThemeFile, patternText, choice.LevelNames, false);
+}
+
+bool StartSavedGame(Game& game, const std::string& patternText, const std::string& themeFile,
+                    const std::vector<std::string>& levelNames) {
+    return BuildGame(game, themeFile, patternText, levelNames, true);
+}
+
+void GenerateStandardPuzzle(Game& game, int size, int level, int seed) {
+    const StandardRequest request = ClampedRequest(size, level, seed);
+    const std::string answer = sudoku::DLLCreateSudoku(request.Size, request.Level, request.Seed);
+    ApplyStandardPuzzle(game, request.Size, request.Level, request.Seed, answer);
+}
+
+void GeneratePatternPuzzle(Game& game, const std::string& patternText, int seed) {
+    ApplyPatternPuzzle(game, patternText, sudoku::DLLCreateSudokuPattern(patternText, seed));
+}
+
+void ApplyStandardPuzzle(Game& game, int size, int level, int seed, const std::string& answer) {
+    GameState& state = game.State;
+    state.Level = level;
+    state.PuzzleNumber = seed;
+    state.BoardSize = size;
+    state.CurrentPatternText.clear();
+    if (answer.size() == static_cast<std::size_t>(2 * size * size)) FillAndPencil(game, answer);
+    game.Window.Repaint();
+}
+
+void ApplyPatternPuzzle(Game& game, const std::string& patternText, const std::string& answer) {
+    GameState& state = game.State;
+    state.CurrentPatternText = patternText;
+    const int n = state.BoardSize;
+    if (answer.size() == 2 * patternText.size() + 1) {
+        state.Level = static_cast<signed char>(answer.back());
+        const std::string board = answer.substr(0, answer.size() - 1);
+        if (board.size() == static_cast<std::size_t>(2 * n * n)) FillAndPencil(game, board);
+    }
+    game.Window.Repaint();
+}
+
+void FillBoardFromAnswer(Game& game, const std::string& answer) {
+    GameState& state = game.State;
+    const int cells = std::min(state.BoardSize * state.BoardSize, static_cast<int>(answer.size() / 2));
+    for (TPaletteSlot& slot : state.Palette) slot.Count = 0;
+    for (int k = 0; k < cells; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        const auto solution = static_cast<std::uint8_t>(answer[2 * index]);
+        const bool given = answer[2 * index + 1] != 0;
+        state.SolutionValues[index] = solution;
+        state.GivenFlags[index] = given ? 1 : 0;
+        const int digit = std::clamp<int>(solution, 1, MaxBoardSize);
+        TPieceSprite& cell = state.Cells[index];
+        if (given) {
+            cell.Occupied = 1;
+            cell.Value = digit;
+            cell.Look = LookGiven;
+        } else {
+            ++state.Palette[static_cast<std::size_t>(digit - 1)].Count;
+            cell.Occupied = 0;
+        }
+        cell.Movable = 0;
+    }
+    for (TPaletteSlot& slot : state.Palette) {
+        slot.Occupied = 1;
+        const bool available = slot.Count >= 1;
+        slot.Movable = available ? 1 : 0;
+        slot.Look = available ? LookPlayer : LookGiven;
+    }
+    game.Window.Repaint();
+}
+
+void RecomputeAutoPencil(GameState& state) {
+    ClearAllPencilMarks(state);
+    const int cells = state.BoardSize * state.BoardSize;
+    std::string board;
+    for (int k = 0; k < cells; ++k) {
+        const TPieceSprite& cell = state.Cells[static_cast<std::size_t>(k)];
+        board += cell.Occupied ? std::to_string(cell.Value) : std::string("0");
+    }
+    const std::string answer = sudoku::DLLCandidates(board);
+    int counter = 0;
+    for (const char byte : answer) {
+        const int value = static_cast<signed char>(byte);
+        if (value >= 1 && value <= MaxBoardSize)
+            SetPencilMark(state, counter, value);
+        else
+            counter = std::min(counter + 1, cells - 1);
+    }
+}
+
+void EnableGameCommands(Game& game) {
+    for (const GameCommand& command : {commands::Pause, commands::SavePuzzle, commands::ShowProgress,
+                                       commands::ShowErrors, commands::AutoPencil, commands::ShowSolution,
+                                       commands::SolveDesiredCell})
+        SetCommandEnabled(game.Window, command, true);
+    if (!game.State.SolveCellMode) SetCommandEnabled(game.Window, commands::SolveRandomCell, true);
+}
+
+void DisableGameCommands(Game& game) {
+    for (const GameCommand& command : {commands::Pause, commands::SavePuzzle, commands::ShowProgress,
+                                       commands::ShowErrors, commands::AutoPencil, commands::ShowSolution,
+                                       commands::SolveDesiredCell, commands::SolveRandomCell})
+        SetCommandEnabled(game.Window, command, false);
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+// A window for game tests: records what the game asks of it, shows nothing.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+
+namespace gametest {
+
+class FakeGameWindow final : public game::GameWindow {
+public:
+    void Repaint() override { Log.push_back("repaint"); }
+    void SetCommandEnabled(std::string_view name, bool enabled) override { Enabled[std::string(name)] = enabled; }
+    void SetCommandChecked(std::string_view name, bool checked) override { Checked[std::string(name)] = checked; }
+    void SetCommandText(std::string_view name, const std::string& text) override { Texts[std::string(name)] = text; }
+    void LoadTheme(const std::string& path) override { Log.push_back("theme " + path); }
+    void StartClock() override { Log.push_back("start clock"); }
+    void StopClock() override { Log.push_back("stop clock"); }
+    void ResumeClock() override { Log.push_back("resume clock"); }
+    void ScheduleNewGame() override { Log.push_back("schedule"); }
+
+    bool Has(const std::string& entry) const {
+        for (const std::string& line : Log)
+            if (line == entry) return true;
+        return false;
+    }
+
+    std::vector<std::string> Log;
+    std::map<std::string, bool> Enabled;
+    std::map<std::string, bool> Checked;
+    std::map<std::string, std::string> Texts;
+};
+
+class FakeAudio final : public game::GameAudio {
+public:
+    void PlayMusicFile(const std::string& path) override { Music.push_back(path); }
+    void StartMusicFade(const std::string& musicFile) override { Music.push_back("fade " + musicFile); }
+    bool MusicFadeDone() const override { return true; }
+    void LoadThemeEffects(const std::string& themeFile) override { EffectThemes.push_back(themeFile); }
+    void PlayEffect(game::SoundEffect effect) override { Effects.push_back(effect); }
+    void Release() override {}
+
+    std::vector<std::string> Music;
+    std::vector<std::string> EffectThemes;
+    std::vector<game::SoundEffect> Effects;
+};
+
+}  // namespace gametest

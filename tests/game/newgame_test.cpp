@@ -1,0 +1,274 @@
+// New games from the engine's answers, played through a fake window.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "FakeGameWindow.h"
+#include "engine/Sudokudll.h"
+#include "game/Newgame.h"
+
+using namespace game;
+using gametest::FakeAudio;
+using gametest::FakeGameWindow;
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string bytes;
+    for (int value : values) bytes.push_back(static_cast<char>(value));
+    return bytes;
+}
+
+class NewGameTest : public ::testing::Test {
+protected:
+    NewGameTest() {
+        game.State.GameReady = true;  // as after the scene is built
+    }
+
+    // The dialog's Start: size, level and number written, then the game built.
+    bool Start(int size, int level, int number, PuzzleChoice choice = {}) {
+        game.State.SelectedSize = size;
+        game.State.Level = level;
+        game.State.PuzzleNumber = number;
+        if (choice.ThemeFile.empty()) choice.ThemeFile = "Themes/test.ini";
+        return StartNewGame(game, choice);
+    }
+
+    int PaletteTotal() const {
+        int total = 0;
+        for (const TPaletteSlot& slot : game.State.Palette) total += slot.Count;
+        return total;
+    }
+
+    FakeGameWindow window;
+    FakeAudio audio;
+    Game game{window, audio};
+};
+
+}  // namespace
+
+TEST_F(NewGameTest, APuzzleFillsTheBoardAndPaletteFromTheAnswer) {
+    ASSERT_TRUE(Start(4, 1, 1));
+    const GameState& state = game.State;
+    EXPECT_EQ(state.CurrentPuzzleAnswer, sudoku::DLLCreateSudoku(4, 1, 1));
+    // The answer of (4, 1, 1) has 8 givens; the other cells hold 2, 2, 3, 2, 4, 4, 1, 3.
+    const std::array<int, 4> expectedCounts{1, 3, 2, 2};
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(state.Palette[slot].Count, expectedCounts[slot]) << "digit " << slot + 1;
+        EXPECT_EQ(state.Palette[slot].Look, LookPlayer);
+        EXPECT_EQ(state.Palette[slot].Movable, 1);
+    }
+    EXPECT_EQ(PaletteTotal(), 8) << "a given never counts toward the palette";
+    for (int k = 0; k < 16; ++k) {
+        const TPieceSprite& cell = state.Cells[k];
+        EXPECT_EQ(state.SolutionValues[k], state.CurrentPuzzleAnswer[2 * k]);
+        EXPECT_EQ(cell.Occupied, state.GivenFlags[k]);
+        EXPECT_EQ(cell.Movable, 0);
+        if (state.GivenFlags[k]) {
+            EXPECT_EQ(cell.Value, state.SolutionValues[k]);
+            EXPECT_EQ(cell.Look, LookGiven);
+        }
+    }
+}
+
+TEST_F(NewGameTest, AStartedGameIsReadyWithItsCommandsClockAndTexts) {
+    game.State.ScreenMode = TScreenMode::Title;
+    game.State.TitleText = "Please wait. Generating puzzle...";
+    ASSERT_TRUE(Start(6, 3, 42));
+    const GameState& state = game.State;
+    EXPECT_TRUE(state.GameReady);
+    EXPECT_FALSE(state.GameOver);
+    EXPECT_EQ(state.ScreenMode, TScreenMode::Board) << "the board replaces the title screen";
+    EXPECT_EQ(state.TitleText, "");
+    EXPECT_EQ(state.BoardSize, 6);
+    EXPECT_EQ(state.StatusText, "Play Kestrova!");
+    EXPECT_EQ(state.IndicatorText, "Puzzle number: 42 - Level: Hard");
+    EXPECT_TRUE(window.Has("theme Themes/test.ini"));
+    EXPECT_TRUE(window.Has("start clock"));
+    EXPECT_EQ(window.Log.back(), "repaint") << "the ready board is drawn last";
+    ASSERT_EQ(audio.Effects.size(), 1u);
+    EXPECT_EQ(audio.Effects[0], SoundEffect::GameStart);
+    for (const char* name : {"PauseGame1", "ToolButton3", "SavePuzzle1", "ShowProgress1", "ToolButton12",
+                             "ShowErrors1", "ToolButton13", "AutoPencil1", "ToolButton14", "ShowSolution1",
+                             "ToolButton8", "ShowDesiredCell1", "ToolButton9", "ShowRandomCell1", "ToolButton10",
+                             "PrintthisSudoku1", "ToolButton5", "Restart1", "ToolButton2"})
+        EXPECT_TRUE(window.Enabled[name]) << name;
+}
+
+TEST_F(NewGameTest, TheThemeIsLoadedForTheNewSizeBeforeTheBoardIsFilled) {
+    game.State.BoardSize = 9;
+    ASSERT_TRUE(Start(5, 1, 3));
+    const auto theme = std::find(window.Log.begin(), window.Log.end(), "theme Themes/test.ini");
+    ASSERT_NE(theme, window.Log.end());
+    EXPECT_EQ(game.State.BoardSize, 5);
+    EXPECT_EQ(PaletteTotal(), 25 - std::accumulate(game.State.GivenFlags.begin(), game.State.GivenFlags.end(), 0));
+}
+
+TEST_F(NewGameTest, APatternPuzzleTakesItsLevelFromTheRatingAndKeepsTheNumber) {
+    PuzzleChoice choice;
+    choice.PatternTexts = {"1111000011110000", "1001011001101001"};
+    choice.PatternIndex = 2;
+    ASSERT_TRUE(Start(4, 5, 1, choice));
+    const GameState& state = game.State;
+    EXPECT_EQ(state.CurrentPatternText, "1001011001101001");
+    EXPECT_EQ(state.Level, 1) << "the engine rates this puzzle Easy";
+    EXPECT_EQ(state.PuzzleNumber, 1);
+    EXPECT_EQ(state.IndicatorText, "Puzzle number: 1 - Level: Easy");
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(state.GivenFlags[k], choice.PatternTexts[1][k] == '1' ? 1 : 0) << k;
+    EXPECT_EQ(state.CurrentPuzzleAnswer.size(), 32u) << "the rating byte is dropped";
+}
+
+TEST_F(NewGameTest, AStandardPuzzleClearsThePatternAndClampsItsSettings) {
+    game.State.CurrentPatternText = "1001011001101001";
+    GenerateStandardPuzzle(game, 3, 9, -5);
+    EXPECT_EQ(game.State.BoardSize, 4);
+    EXPECT_EQ(game.State.Level, 5);
+    EXPECT_EQ(game.State.PuzzleNumber, 1);
+    EXPECT_EQ(game.State.CurrentPatternText, "");
+    EXPECT_EQ(game.State.CurrentPuzzleAnswer, sudoku::DLLCreateSudoku(4, 5, 1));
+}
+
+TEST_F(NewGameTest, RestartAfterAFinishedGameRebuildsTheSamePuzzleWithTheClockFromZero) {
+    ASSERT_TRUE(Start(9, 2, 1234));
+    const std::string first = game.State.CurrentPuzzleAnswer;
+    game.State.GameOver = true;
+    game.State.LoadedSeconds = 77;
+    window.Log.clear();
+
+    AnnounceRestart(game);
+    EXPECT_EQ(game.State.StatusText, "Please wait. Restarting puzzle...");
+    EXPECT_EQ(window.Log, (std::vector<std::string>{"repaint", "schedule"})) << "the wait text is drawn first";
+    ASSERT_TRUE(StartNewGame(game, PuzzleChoice{"Themes/test.ini", 0, {}, {}}));
+    EXPECT_EQ(game.State.CurrentPuzzleAnswer, first);
+    EXPECT_EQ(game.State.PuzzleNumber, 1234);
+    EXPECT_EQ(game.State.Level, 2);
+    EXPECT_FALSE(game.State.GameOver);
+    EXPECT_EQ(game.State.LoadedSeconds, 0);
+    EXPECT_TRUE(window.Has("start clock"));
+}
+
+TEST_F(NewGameTest, TheWaitTextGoesToTheTitleLabelOnTheTitleScreen) {
+    game.State.ScreenMode = TScreenMode::Title;
+    AnnounceNewPuzzle(game);
+    EXPECT_EQ(game.State.TitleText, "Please wait. Generating puzzle...");
+    EXPECT_EQ(game.State.StatusText, "");
+
+    game.State.ScreenMode = TScreenMode::Board;
+    game.State.TitleText.clear();
+    AnnounceNewPuzzle(game);
+    EXPECT_EQ(game.State.StatusText, "Please wait. Generating puzzle...");
+    EXPECT_EQ(game.State.TitleText, "");
+    EXPECT_EQ(window.Log, (std::vector<std::string>{"repaint", "schedule", "repaint", "schedule"}));
+}
+
+TEST_F(NewGameTest, AFailingEngineLeavesTheEarlierGamePlayableAndSaysWhy) {
+    ASSERT_TRUE(Start(4, 1, 1));
+    game.State.Cells[0].X = 1111;  // a mark to see the board untouched
+    const auto cells = game.State.Cells;
+    const auto palette = game.State.Palette;
+    const std::string answer = game.State.CurrentPuzzleAnswer;
+    window.Log.clear();
+    audio.Effects.clear();
+
+    PuzzleChoice choice{"Themes/other.ini", 1, {"10010110011x1001"}, {}};
+    EXPECT_FALSE(Start(9, 3, 5, choice));
+    const GameState& state = game.State;
+    EXPECT_TRUE(state.GameReady) << "the earlier board is still drawn and played";
+    EXPECT_EQ(state.BoardSize, 4);
+    EXPECT_EQ(state.CurrentPuzzleAnswer, answer);
+    EXPECT_EQ(state.CurrentPatternText, "");
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(state.Cells[k].X, cells[k].X);
+        EXPECT_EQ(state.Cells[k].Occupied, cells[k].Occupied);
+        EXPECT_EQ(state.Cells[k].Value, cells[k].Value);
+    }
+    for (int slot = 0; slot < 16; ++slot) EXPECT_EQ(state.Palette[slot].Count, palette[slot].Count);
+    EXPECT_EQ(state.StatusText.rfind("The puzzle could not be made: ", 0), 0u) << state.StatusText;
+    EXPECT_NE(state.StatusText.find("'x'"), std::string::npos) << state.StatusText;
+    EXPECT_EQ(window.Log, (std::vector<std::string>{"repaint"})) << "no theme, no clock: only the message is drawn";
+    EXPECT_TRUE(audio.Effects.empty());
+}
+
+TEST_F(NewGameTest, AFailureOnTheTitleScreenIsShownInTheTitleLabel) {
+    game.State.ScreenMode = TScreenMode::Title;
+    EXPECT_FALSE(Start(4, 1, 1, PuzzleChoice{"Themes/test.ini", 1, {"short"}, {}}));
+    EXPECT_EQ(game.State.ScreenMode, TScreenMode::Title);
+    EXPECT_EQ(game.State.TitleText, game.State.StatusText);
+    EXPECT_EQ(game.State.TitleText.rfind("The puzzle could not be made: ", 0), 0u);
+}
+
+TEST_F(NewGameTest, APatternPositionWithoutAPatternGivesAStandardPuzzle) {
+    ASSERT_TRUE(Start(4, 1, 1, PuzzleChoice{"Themes/test.ini", 5, {"1001011001101001"}, {}}));
+    EXPECT_EQ(game.State.CurrentPatternText, "");
+    EXPECT_EQ(game.State.CurrentPuzzleAnswer, sudoku::DLLCreateSudoku(4, 1, 1));
+}
+
+TEST_F(NewGameTest, AnAnswerOfTheWrongLengthIsIgnored) {
+    ASSERT_TRUE(Start(4, 1, 1));
+    const std::string answer = game.State.CurrentPuzzleAnswer;
+    const auto counts = game.State.Palette;
+    ApplyStandardPuzzle(game, 4, 2, 9, answer.substr(0, 30));
+    EXPECT_EQ(game.State.CurrentPuzzleAnswer, answer);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(game.State.Palette[slot].Count, counts[slot].Count);
+    ApplyPatternPuzzle(game, "1001011001101001", answer);  // no rating byte
+    EXPECT_EQ(game.State.CurrentPuzzleAnswer, answer);
+}
+
+TEST_F(NewGameTest, ADigitWhoseAllPiecesAreGivenShowsExhaustedAndOutOfRangeDigitsAreClamped) {
+    game.State.BoardSize = 4;
+    // Cell 0: solution 0, not given; cell 1: solution 17, given; every 3 is a given.
+    std::string answer = Bytes({0, 0, 17, 1, 3, 1, 4, 0, 3, 1, 4, 0, 1, 0, 2, 0,
+                                3, 1, 2, 0, 1, 1, 4, 0, 3, 1, 1, 0, 2, 0, 4, 0});
+    FillBoardFromAnswer(game, answer);
+    const GameState& state = game.State;
+    EXPECT_EQ(state.SolutionValues[0], 0) << "the solution byte is kept as it is";
+    EXPECT_EQ(state.Palette[0].Count, 3) << "a solution byte of 0 counts as digit 1";
+    EXPECT_EQ(state.Cells[1].Value, 16) << "a digit above 16 is drawn as 16";
+    EXPECT_EQ(state.SolutionValues[1], 17);
+    EXPECT_EQ(state.Palette[2].Count, 0);
+    EXPECT_EQ(state.Palette[2].Look, LookGiven);
+    EXPECT_EQ(state.Palette[2].Movable, 0);
+    EXPECT_EQ(state.Palette[2].Occupied, 1) << "an exhausted digit is still shown";
+}
+
+TEST_F(NewGameTest, ANewGameHidesAShownSolutionAndRestoresTheBoardFirst) {
+    ASSERT_TRUE(Start(4, 1, 1));
+    game.State.SolutionShown = true;
+    game.State.SolutionBackup[3] = {4, LookWrong, 1, 1};
+    window.Checked["ShowSolution1"] = true;
+    window.Texts["ShowSolution1"] = "Hide Solution";
+    ASSERT_TRUE(Start(4, 1, 2));
+    EXPECT_FALSE(game.State.SolutionShown);
+    EXPECT_FALSE(window.Checked["ShowSolution1"]);
+    EXPECT_FALSE(window.Checked["ToolButton8"]);
+    EXPECT_EQ(window.Texts["ShowSolution1"], "Show Solution");
+    EXPECT_EQ(window.Texts["ToolButton8"], "Show Solution");
+}
+
+TEST_F(NewGameTest, WhileASolveCellClickIsAwaitedSolveRandomCellStaysDisabled) {
+    game.State.SolveCellMode = true;
+    ASSERT_TRUE(Start(4, 1, 1));
+    EXPECT_TRUE(game.State.SolveCellMode);
+    EXPECT_FALSE(window.Enabled["ShowRandomCell1"]);
+    EXPECT_FALSE(window.Enabled["ToolButton10"]);
+    EXPECT_TRUE(window.Enabled["ShowDesiredCell1"]);
+
+    DisableGameCommands(game);
+    for (const char* name : {"PauseGame1", "SavePuzzle1", "ShowProgress1", "ShowErrors1", "AutoPencil1",
+                             "ShowSolution1", "ShowDesiredCell1", "ShowRandomCell1", "ToolButton3", "ToolButton14"})
+        EXPECT_FALSE(window.Enabled[name]) << name;
+    EXPECT_TRUE(window.Enabled["Restart1"]) << "Restart stays available after a game";
+}
+
+TEST_F(NewGameTest, WithAutoPencilOnANewBoardShowsTheEnginesCandidates) {
+    game.State.AutoPencilOn = true;
+    ASSERT_TRUE(Start(4, 1, 1));
+    // The (4, 1, 1) board: 0314 1430 0001 0020 has the candidates of the engine's own example.
+    const std::array<std::vector<int>, 16> expected{{{2}, {}, {}, {}, {}, {}, {}, {2}, {2, 3, 4}, {2}, {4}, {},
+                                                     {3, 4}, {1}, {}, {3}}};
+    for (int k = 0; k < 16; ++k)
+        for (int d = 1; d <= 4; ++d) {
+            const bool marked = std::find(expected[k].begin(), expected[k].end(), d) != expected[k].end();
+            EXPECT_EQ(game.State.PencilMarks[k][d - 1], marked ? 1 : 0) << "cell " << k << " digit " << d;
+        }
+}
