@@ -1,0 +1,33 @@
+#include "Patterncatalogue.h"
+
+#include "Inislots.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
+
+namespace dialogs {
+
+std::string PatternSectionName(std::int32_t size) {
+    const std::string n = std::to_string(size);
+    return n + "x" + n;
+}
+
+std::vector<PatternEntry> ReadPatterns(const std::string& catalogueFile, std::int32_t size) {
+    std::vector<PatternEntry> patterns;
+    const platform::IniFile ini(catalogueFile);
+    if (!ini.FileExists()) return patterns;
+
+    const std::string section = PatternSectionName(size);
+    const std::int32_t count = ini.ReadInteger(section, "PatternCount", 0);
+    for (const std::int32_t j : PresentSlots(ini, section, "Pattern", "Name", count)) {
+        const std::string key = "Pattern" + std::to_string(j);
+        PatternEntry entry{ini.ReadString(section, key + "Name", ""), ini.ReadString(section, key, "")};
+        if (!entry.Name.empty() && !entry.Text.empty()) patterns.push_back(std::move(entry));
+    }
+    return patterns;
+}
+
+std::vector<PatternEntry> ReadProgramPatterns(std::int32_t size) {
+    return ReadPatterns(platform::ProgramFolder::FullPath(PatternCatalogueFile), size);
+}
+
+}  // namespace dialogs
