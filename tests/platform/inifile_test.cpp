@@ -1,0 +1,174 @@
+#include "platform/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    std::string PathOf(const std::string& name) const { return (dir_.path() + "/" + name.c_str()).toStdString(); }
+
+    std::string Write(const std::string& name, const std::string& content) const {
+        const std::string path = PathOf(name);
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    static std::string Contents(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    QTemporaryDir dir_;
+};
+
+// A layout file as people write it: a byte-order mark, CR LF ends, comments, odd case, blanks.
+const char* const LayoutText =
+    "\xEF\xBB\xBF; layout of the screens\r\n"
+    "[Labels]\r\n"
+    "FontHeight = 24 \r\n"
+    "fontface=Liberation Sans\r\n"
+    "# TypeQuality=2\r\n"
+    "TitleARGB=FF00FF00\r\n"
+    "Empty=\r\n"
+    "\r\n"
+    "[ Title ]\r\n"
+    "TitlePic=Pictures\\title.png\r\n"
+    "Music = a=b ; not a comment\r\n"
+    "[labels]\r\n"
+    "FontHeight=99\r\n"
+    "Extra=1\r\n";
+
+TEST_F(IniFileTest, ReadsValuesWithoutRegardToCaseAndGivesDefaultsForWhatIsMissing) {
+    const platform::IniFile ini(Write("Sudoku.ini", LayoutText));
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Labels", "FontHeight", "24"},               // blanks around the value trimmed
+        {"LABELS", "FONTFACE", "Liberation Sans"},    // names match in any case
+        {"Labels", "TypeQuality", "default"},         // commented out
+        {"Labels", "TitleARGB", "FF00FF00"},
+        {"Labels", "Empty", ""},                      // present but empty
+        {"Title", "TitlePic", "Pictures\\title.png"}, // backslashes kept
+        {"title", "music", "a=b ; not a comment"},    // only the first '=' splits
+        {"Labels", "Extra", "1"},                     // from the repeated section
+        {"Missing", "FontHeight", "default"},
+        {"Labels", "Missing", "default"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ini.ReadString(c.section, c.key, "default"), c.expected) << c.section << "/" << c.key;
+    EXPECT_TRUE(ini.FileExists());
+}
+
+TEST_F(IniFileTest, IntegersParseAsDecimalOrGiveTheDefault) {
+    const platform::IniFile ini(Write("numbers.ini",
+                                      "[N]\nplain=42\nblanks= \t-17 \nplus=+5\nzero=0\nword=abc\ntrailing=12px\n"
+                                      "hex=0x10\nhuge=99999999999\nempty=\nmax=2147483647\n"));
+    struct Case {
+        const char* key;
+        int expected;
+    };
+    const Case cases[] = {{"plain", 42},  {"blanks", -17},  {"plus", 5},     {"zero", 0},   {"word", -1},
+                          {"trailing", -1}, {"hex", -1}, {"huge", -1}, {"empty", -1}, {"max", 2147483647},
+                          {"missing", -1}};
+    for (const Case& c : cases) EXPECT_EQ(ini.ReadInteger("n", c.key, -1), c.expected) << c.key;
+
+    EXPECT_TRUE(ini.ReadBool("N", "plain", false));   // any non-zero integer is true
+    EXPECT_FALSE(ini.ReadBool("N", "zero", true));
+    EXPECT_TRUE(ini.ReadBool("N", "word", true));     // not a number: the default
+    EXPECT_FALSE(ini.ReadBool("N", "missing", false));
+}
+
+TEST_F(IniFileTest, ListsSectionsAndKeysInFileOrderOnce) {
+    const platform::IniFile ini(Write("Sudoku.ini", LayoutText));
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Labels", "Title"}));
+    EXPECT_EQ(ini.ReadSection("labels"),
+              (std::vector<std::string>{"FontHeight", "fontface", "TitleARGB", "Empty", "Extra"}));
+    EXPECT_TRUE(ini.SectionExists("TITLE"));
+    EXPECT_FALSE(ini.SectionExists("End"));
+    EXPECT_TRUE(ini.ValueExists("Labels", "empty"));
+    EXPECT_FALSE(ini.ValueExists("Labels", "TypeQuality"));
+    EXPECT_TRUE(ini.ReadSection("End").empty());
+}
+
+TEST_F(IniFileTest, AMissingFileReadsAsEmpty) {
+    const platform::IniFile ini(PathOf("absent.ini"));
+    EXPECT_FALSE(ini.FileExists());
+    EXPECT_EQ(ini.ReadString("Params", "Theme", "keep"), "keep");
+    EXPECT_EQ(ini.ReadInteger("Params", "Size", 9), 9);
+    EXPECT_TRUE(ini.ReadSections().empty());
+    EXPECT_FALSE(ini.SectionExists("Params"));
+}
+
+TEST_F(IniFileTest, UpdatingAKeyKeepsEveryOtherLineAsItWas) {
+    const std::string path = Write("Sudoku.ini", LayoutText);
+    platform::IniFile ini(path);
+    ASSERT_TRUE(ini.WriteInteger("LABELS", "fontheight", 30));
+    ASSERT_TRUE(ini.WriteString("Title", "TitlePic", "other.png"));
+
+    std::string expected = LayoutText;
+    expected.replace(expected.find("FontHeight = 24 "), 16, "FontHeight=30");
+    expected.replace(expected.find("TitlePic=Pictures\\title.png"), 27, "TitlePic=other.png");
+    EXPECT_EQ(Contents(path), expected);
+    EXPECT_EQ(platform::IniFile(path).ReadInteger("Labels", "FontHeight", 0), 30);
+}
+
+TEST_F(IniFileTest, AddsMissingKeysToTheirSectionAndMissingSectionsAtTheEnd) {
+    const std::string path = Write("Savegame.ini", "[Params]\nLevel=3\n\n[Timer]\nTime=5");
+    platform::IniFile ini(path);
+    ASSERT_TRUE(ini.WriteInteger("Params", "Seed", 1234));
+    ASSERT_TRUE(ini.WriteInteger("timer", "Timeout", 300));
+    ASSERT_TRUE(ini.WriteBool("Options", "ShowErrors", true));
+    EXPECT_EQ(Contents(path),
+              "[Params]\nLevel=3\nSeed=1234\n\n[Timer]\nTime=5\nTimeout=300\n\n[Options]\nShowErrors=1\n");
+    EXPECT_EQ(ini.ReadInteger("PARAMS", "seed", 0), 1234);
+}
+
+TEST_F(IniFileTest, WritingCreatesTheFileAndKeepsTheFilesLineEnds) {
+    const std::string fresh = PathOf("new.ini");
+    platform::IniFile created(fresh);
+    ASSERT_TRUE(created.WriteString("Params", "Pattern", "1001"));
+    ASSERT_TRUE(created.WriteString("Params", "Theme", "Themes\\9x9 wood.ini"));
+    EXPECT_TRUE(created.FileExists());
+    EXPECT_EQ(Contents(fresh), "[Params]\nPattern=1001\nTheme=Themes\\9x9 wood.ini\n");
+
+    const std::string windows = Write("crlf.ini", "\xEF\xBB\xBF[A]\r\nx=1\r\n");
+    platform::IniFile crlf(windows);
+    ASSERT_TRUE(crlf.WriteString("A", "y", "2"));
+    ASSERT_TRUE(crlf.WriteString("B", "z", "3"));
+    EXPECT_EQ(Contents(windows), "\xEF\xBB\xBF[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
+
+    // No temporary file is left behind.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.path().toStdString())) ++files;
+    EXPECT_EQ(files, 2);
+}
+
+TEST_F(IniFileTest, RefusesWritesThatWouldCorruptTheFile) {
+    const std::string path = Write("Savegame.ini", "[Params]\nLevel=3\n");
+    platform::IniFile ini(path);
+    EXPECT_FALSE(ini.WriteString("Params", "Theme", "a\n[Evil]\nx=1"));
+    EXPECT_FALSE(ini.WriteString("Params", "Le=vel", "1"));
+    EXPECT_FALSE(ini.WriteString("Par]ams", "Level", "1"));
+    EXPECT_FALSE(ini.WriteString("Params", " ", "1"));
+    EXPECT_EQ(Contents(path), "[Params]\nLevel=3\n");
+    EXPECT_FALSE(ini.SectionExists("Evil"));
+}
+
+TEST_F(IniFileTest, AFailedWriteChangesNothing) {
+    platform::IniFile ini(PathOf("no such folder/Savegame.ini"));
+    EXPECT_FALSE(ini.WriteInteger("Params", "Level", 2));
+    EXPECT_FALSE(ini.ValueExists("Params", "Level"));
+    EXPECT_FALSE(ini.FileExists());
+}
+
+}  // namespace
