@@ -203,8 +203,10 @@ void TForm2::ApplyTexts(const NewPuzzleTexts& texts) {
     if (Edit2->text() == oldHint) Edit2->setText(texts_.RandomHint);
 }
 
-QString TForm2::LevelName(std::int32_t level) const {
-    return level >= 1 && level <= ComboBox2->count() ? ComboBox2->itemText(level - 1) : QString();
+std::vector<std::string> TForm2::LevelNames() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < ComboBox2->count(); ++i) names.push_back(ComboBox2->itemText(i).toStdString());
+    return names;
 }
 
 void TForm2::SetRandomSource(RandomRange random) {

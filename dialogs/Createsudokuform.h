@@ -70,8 +70,8 @@ public:
     // Replaces the captions, the level names, the hint and the "none" entry.
     void ApplyTexts(const NewPuzzleTexts& texts);
     const NewPuzzleTexts& Texts() const { return texts_; }
-    // Name of level 1..5 as the level list shows it; empty for another level.
-    QString LevelName(std::int32_t level) const;
+    // The level names as the level list shows them, level 1 first (UTF-8).
+    std::vector<std::string> LevelNames() const;
     // Draws the random level and puzzle number from `random` instead of the dialog's own generator.
     void SetRandomSource(RandomRange random);
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +189,17 @@ TEST_F(NewPuzzleDialogTest, NumberFieldTakesDigitsOnlyAndShowsTheHintForNoNumber
     EXPECT_EQ(form.Edit2->text(), "") << "entering the field empties it";
 }
 
+TEST_F(NewPuzzleDialogTest, SwitchingToAnotherWindowAndBackKeepsATypedNumber) {
+    Show();
+    form.Edit2->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(form.Edit2, "0815");
+    for (const QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+        QFocusEvent event(type, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(form.Edit2, &event);
+    }
+    EXPECT_EQ(form.Edit2->text(), "0815");
+}
+
 TEST_F(NewPuzzleDialogTest, StartReadsTheTypedNumberOrDrawsOneForNone) {
     Show();
     TypeNumber("9999999999");
@@ -312,8 +325,8 @@ TEST_F(NewPuzzleDialogTest, LanguageTextsReplaceCaptionsAndLevelNames) {
     EXPECT_EQ(form.Button2->text(), "Los");
     EXPECT_EQ(form.ComboBox1->itemText(0), "keines");
     EXPECT_EQ(form.ComboBox2->currentText(), "Mittel");
-    EXPECT_EQ(form.LevelName(5), "Teuflisch");
-    EXPECT_EQ(form.LevelName(0), "");
+    EXPECT_EQ(form.LevelNames(),
+              (std::vector<std::string>{"Leicht", "Mittel", "Schwer", "Sehr schwer", "Teuflisch"}));
 }
 
 TEST_F(NewPuzzleDialogTest, ExecuteRunsTheModalDialogAndReturnsWhatStartChose) {
