@@ -194,13 +194,16 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
 
     const int existing = FindValueLine(trimmedSection, trimmedKey);
     if (existing >= 0) {
-        Line& line = lines[static_cast<std::size_t>(existing)];
-        const std::string_view text = line.text;
-        const std::size_t eq = text.find('=');
-        line.text = std::string(Trim(text.substr(0, eq))) + "=" + std::string(Trim(value));
         // Keep the key's own spelling and the indentation before it.
-        const std::size_t indent = text.find_first_not_of(" \t");
-        line.text.insert(0, text.substr(0, indent));
+        std::string& text = lines[static_cast<std::size_t>(existing)].text;
+        const std::size_t eq = text.find('=');
+        std::string_view before(text);
+        before = before.substr(0, eq);
+        while (!before.empty() && IsBlank(before.back())) before.remove_suffix(1);
+        std::string updated(before);
+        updated.push_back('=');
+        updated.append(Trim(value));
+        text = std::move(updated);
     } else {
         const int header = FindSection(trimmedSection);
         if (header >= 0) {

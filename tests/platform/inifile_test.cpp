@@ -36,7 +36,7 @@ const char* const LayoutText =
     "FontHeight = 24 \r\n"
     "fontface=Liberation Sans\r\n"
     "# TypeQuality=2\r\n"
-    "TitleARGB=FF00FF00\r\n"
+    "\tTitleARGB = FF00FF00\r\n"
     "Empty=\r\n"
     "\r\n"
     "[ Title ]\r\n"
@@ -114,10 +114,12 @@ TEST_F(IniFileTest, UpdatingAKeyKeepsEveryOtherLineAsItWas) {
     platform::IniFile ini(path);
     ASSERT_TRUE(ini.WriteInteger("LABELS", "fontheight", 30));
     ASSERT_TRUE(ini.WriteString("Title", "TitlePic", "other.png"));
+    ASSERT_TRUE(ini.WriteString("labels", "titleargb", " 80FF0000 "));
 
     std::string expected = LayoutText;
     expected.replace(expected.find("FontHeight = 24 "), 16, "FontHeight=30");
     expected.replace(expected.find("TitlePic=Pictures\\title.png"), 27, "TitlePic=other.png");
+    expected.replace(expected.find("\tTitleARGB = FF00FF00"), 21, "\tTitleARGB=80FF0000");  // indent kept
     EXPECT_EQ(Contents(path), expected);
     EXPECT_EQ(platform::IniFile(path).ReadInteger("Labels", "FontHeight", 0), 30);
 }
