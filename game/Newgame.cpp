@@ -114,11 +114,7 @@ void AnnounceRestart(Game& game) {
 }
 
 bool StartNewGame(Game& game, const PuzzleChoice& choice) {
-    // A list position without a pattern text (none selected) gives a standard puzzle, as "none" does.
-    std::string patternText;
-    const auto line = static_cast<std::size_t>(choice.PatternIndex - 1);
-    if (choice.PatternIndex > 0 && line < choice.PatternTexts.size()) patternText = choice.PatternTexts[line];
-    return BuildGame(game, choice.ThemeFile, patternText, choice.LevelNames, false);
+    return BuildGame(game, choice.ThemeFile, choice.PatternText, choice.LevelNames, false);
 }
 
 bool StartSavedGame(Game& game, const std::string& patternText, const std::string& themeFile,

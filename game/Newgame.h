@@ -9,13 +9,12 @@
 
 namespace game {
 
-// What the New Puzzle dialog holds for the next game besides Level, PuzzleNumber and
+// What the New Puzzle dialog chose for the next game besides Level, PuzzleNumber and
 // SelectedSize (which it writes into the state).
 struct PuzzleChoice {
-    std::string ThemeFile;                  // theme to load; empty keeps the theme in use
-    int PatternIndex = 0;                   // 0: a standard puzzle; k > 0: pattern text k - 1 (none there: standard)
-    std::vector<std::string> PatternTexts;  // the pattern texts the dialog offers, in list order
-    std::vector<std::string> LevelNames;    // names of the levels 1..5 for the indicator
+    std::string ThemeFile;                // theme to load; empty keeps the theme in use
+    std::string PatternText;              // pattern of the givens; empty for a standard puzzle
+    std::vector<std::string> LevelNames;  // names of the levels 1..5 for the indicator
 };
 
 // New Puzzle accepted: shows the wait text (title label on the title screen, else the

@@ -106,15 +106,14 @@ TEST_F(NewGameTest, TheThemeIsLoadedForTheNewSizeBeforeTheBoardIsFilled) {
 
 TEST_F(NewGameTest, APatternPuzzleTakesItsLevelFromTheRatingAndKeepsTheNumber) {
     PuzzleChoice choice;
-    choice.PatternTexts = {"1111000011110000", "1001011001101001"};
-    choice.PatternIndex = 2;
+    choice.PatternText = "1001011001101001";
     ASSERT_TRUE(Start(4, 5, 1, choice));
     const GameState& state = game.State;
     EXPECT_EQ(state.CurrentPatternText, "1001011001101001");
     EXPECT_EQ(state.Level, 1) << "the engine rates this puzzle Easy";
     EXPECT_EQ(state.PuzzleNumber, 1);
     EXPECT_EQ(state.IndicatorText, "Puzzle number: 1 - Level: Easy");
-    for (int k = 0; k < 16; ++k) EXPECT_EQ(state.GivenFlags[k], choice.PatternTexts[1][k] == '1' ? 1 : 0) << k;
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(state.GivenFlags[k], choice.PatternText[k] == '1' ? 1 : 0) << k;
     EXPECT_EQ(state.CurrentPuzzleAnswer.size(), 32u) << "the rating byte is dropped";
 }
 
@@ -138,7 +137,7 @@ TEST_F(NewGameTest, RestartAfterAFinishedGameRebuildsTheSamePuzzleWithTheClockFr
     AnnounceRestart(game);
     EXPECT_EQ(game.State.StatusText, "Please wait. Restarting puzzle...");
     EXPECT_EQ(window.Log, (std::vector<std::string>{"repaint", "schedule"})) << "the wait text is drawn first";
-    ASSERT_TRUE(StartNewGame(game, PuzzleChoice{"Themes/test.ini", 0, {}, {}}));
+    ASSERT_TRUE(StartNewGame(game, PuzzleChoice{"Themes/test.ini", "", {}}));
     EXPECT_EQ(game.State.CurrentPuzzleAnswer, first);
     EXPECT_EQ(game.State.PuzzleNumber, 1234);
     EXPECT_EQ(game.State.Level, 2);
@@ -170,7 +169,7 @@ TEST_F(NewGameTest, AFailingEngineLeavesTheEarlierGamePlayableAndSaysWhy) {
     window.Log.clear();
     audio.Effects.clear();
 
-    PuzzleChoice choice{"Themes/other.ini", 1, {"10010110011x1001"}, {}};
+    PuzzleChoice choice{"Themes/other.ini", "10010110011x1001", {}};
     EXPECT_FALSE(Start(9, 3, 5, choice));
     const GameState& state = game.State;
     EXPECT_TRUE(state.GameReady) << "the earlier board is still drawn and played";
@@ -191,16 +190,10 @@ TEST_F(NewGameTest, AFailingEngineLeavesTheEarlierGamePlayableAndSaysWhy) {
 
 TEST_F(NewGameTest, AFailureOnTheTitleScreenIsShownInTheTitleLabel) {
     game.State.ScreenMode = TScreenMode::Title;
-    EXPECT_FALSE(Start(4, 1, 1, PuzzleChoice{"Themes/test.ini", 1, {"short"}, {}}));
+    EXPECT_FALSE(Start(4, 1, 1, PuzzleChoice{"Themes/test.ini", "short", {}}));
     EXPECT_EQ(game.State.ScreenMode, TScreenMode::Title);
     EXPECT_EQ(game.State.TitleText, game.State.StatusText);
     EXPECT_EQ(game.State.TitleText.rfind("The puzzle could not be made: ", 0), 0u);
-}
-
-TEST_F(NewGameTest, APatternPositionWithoutAPatternGivesAStandardPuzzle) {
-    ASSERT_TRUE(Start(4, 1, 1, PuzzleChoice{"Themes/test.ini", 5, {"1001011001101001"}, {}}));
-    EXPECT_EQ(game.State.CurrentPatternText, "");
-    EXPECT_EQ(game.State.CurrentPuzzleAnswer, sudoku::DLLCreateSudoku(4, 1, 1));
 }
 
 TEST_F(NewGameTest, AnAnswerOfTheWrongLengthIsIgnored) {
