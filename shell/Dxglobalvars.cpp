@@ -1,0 +1,255 @@
+#include "Dxglobalvars.h"
+
+#include <QColor>
+#include <QString>
+
+#include <algorithm>
+
+#include "platform/ProgramFolder.h"
+
+namespace shell {
+
+namespace {
+
+const QRect FullScene(0, 0, game::SceneWidth, game::SceneHeight);
+
+void ClampSceneAlpha(TScene& scene) { scene.SceneAlpha = std::clamp(scene.SceneAlpha, 0, 255); }
+
+// A full-scene picture in a batch of its own.
+void DrawFullScene(TScene& scene, const SpritePtr& sprite, const TexturePtr& picture) {
+    if (!picture || !sprite) return;
+    sprite->Begin();
+    DrawPicture(scene, sprite.get(), picture.get(), FullScene, 0, 0);
+    sprite->End();
+}
+
+QColor LabelColor(std::int32_t alpha, const std::array<std::uint8_t, 3>& rgb) {
+    return QColor(rgb[0], rgb[1], rgb[2], std::clamp(alpha, 0, 255));
+}
+
+SpritePtr NewSprite(TScene& scene) {
+    return scene.DX9Vars.Device ? scene.DX9Vars.Device->CreateSprite() : nullptr;
+}
+
+}  // namespace
+
+bool CreateD3DDevice(TScene& scene) {
+    auto device = std::make_unique<platform::RenderDevice>();
+    if (!device->Create(game::SceneWidth, game::SceneHeight + scene.ToolbarOffset)) return false;
+    device->SetPresentHandler(scene.OnPresent);
+    scene.DX9Vars.Device = std::move(device);
+    scene.LabelFont = std::make_shared<platform::Font>(
+        scene.FontSettings.FontHeight, QString::fromStdString(scene.FontSettings.FontFace), scene.FontSettings.TypeQuality);
+    return true;
+}
+
+void BuildScene(TScene& scene, game::Game& game) {
+    if (!CreateD3DDevice(scene)) return;
+    game::GameState& state = game.State;
+    const LayoutSettings layout = ReadLayoutSettings(LayoutFilePath());
+
+    if (layout.Exists) {
+        if (!layout.TitlePicture.empty()) {
+            scene.TitlePicture = LoadPicture(scene, layout.TitlePicture);
+            if (scene.TitlePicture) {
+                scene.TitleSprite = NewSprite(scene);
+                state.ScreenMode = game::TScreenMode::Title;
+            }
+        }
+        if (!layout.TitleMusic.empty()) game.Audio.PlayMusicFile(layout.TitleMusic);
+
+        if (!layout.EndMusic.empty()) state.EndMusicFile = layout.EndMusic;
+        if (!layout.EndPicture.empty()) {
+            scene.EndPicture = LoadPicture(scene, layout.EndPicture);
+            if (scene.EndPicture) scene.EndSprite = NewSprite(scene);
+        }
+    }
+
+    scene.DX9Vars.BackgroundSprite = NewSprite(scene);
+    scene.GridSprite = NewSprite(scene);
+    scene.PausedSprite = NewSprite(scene);
+    scene.GameOverSprite = NewSprite(scene);
+
+    state.Level = 1;
+    scene.Themes = ListThemes();
+    LayoutBoardCells(scene, state);
+    state.CurrentThemeFile = platform::ProgramFolder::FullPath(DefaultThemeFile);
+    LoadPaletteLayout(scene, state, state.CurrentThemeFile);
+    ResetPencilLayout(scene, state);
+
+    for (LabelStyle& label : scene.Labels) ResetLabelStyle(label);
+    scene.LabelSprite = NewSprite(scene);
+    for (LabelStyle& label : scene.Labels) {
+        label.Sprite = scene.LabelSprite;
+        label.Font = scene.LabelFont;
+    }
+    ReadTitleLabel(LayoutFilePath(), scene.Labels[TitleLabel]);
+    state.TitleText.clear();
+
+    state.GameReady = true;
+    state.ShowTimer = true;
+}
+
+void ReleaseScene(TScene& scene) {
+    for (SpritePtr& sprite : scene.CellSprites) sprite.reset();
+    scene.TitleSprite.reset();
+    scene.PaletteSprite.reset();
+    scene.PencilSprite.reset();
+    scene.LabelSprite.reset();
+    for (LabelStyle& label : scene.Labels) {
+        label.Sprite.reset();
+        label.Font.reset();
+    }
+    scene.LabelFont.reset();
+    scene.DX9Vars.BackgroundSprite.reset();
+    scene.GridSprite.reset();
+    scene.PausedSprite.reset();
+    scene.GameOverSprite.reset();
+    scene.EndSprite.reset();
+    for (TexturePtr* picture : {&scene.TitlePicture, &scene.BackgroundPicture, &scene.PiecesPicture,
+                                &scene.GridPicture, &scene.PencilPicture, &scene.PausedPicture,
+                                &scene.EndGamePicture, &scene.TimeoutGamePicture, &scene.EndPicture})
+        picture->reset();
+    scene.DX9Vars.Device.reset();
+}
+
+TexturePtr LoadPicture(TScene& scene, const std::string& path) {
+    if (!scene.DX9Vars.Device) return nullptr;
+    return platform::Texture::Load(path);
+}
+
+void RenderFrame(TScene& scene, game::GameState& state) {
+    platform::RenderDevice* device = scene.DX9Vars.Device.get();
+    if (device == nullptr) return;
+    device->Clear(QColor(0, 0, 0, 255));
+    if (device->BeginScene()) {
+        if (state.GameReady) DrawScene(scene, state);
+        device->EndScene();
+    }
+    device->Present();
+}
+
+bool DrawPicture(TScene& scene, platform::Sprite* sprite, const platform::Texture* texture, const QRect& source, int x,
+                 int y) {
+    if (sprite == nullptr) return false;
+    ClampSceneAlpha(scene);
+    return sprite->Draw(texture, source, QPointF(x, y + scene.ToolbarOffset), scene.SceneAlpha);
+}
+
+void DrawPiece(TScene& scene, platform::Sprite* sprite, const game::TPieceSprite& piece, int pieceWidth) {
+    if (sprite == nullptr) return;
+    sprite->Begin();
+    const QRect source((piece.Look & 3) * pieceWidth, (piece.Value - 1) * pieceWidth, pieceWidth, pieceWidth);
+    DrawPicture(scene, sprite, scene.PiecesPicture.get(), source, piece.X, piece.Y);
+    sprite->End();
+}
+
+void DrawLabel(TScene& scene, const LabelStyle& label, const std::string& text) {
+    if (!label.Font || !label.Sprite || text.empty()) return;
+    const QString shown = QString::fromStdString(text);
+    const int s = label.ShadowOffset;
+    const int top = label.Y + scene.ToolbarOffset;
+    label.Font->DrawText(*label.Sprite, shown, QRect(label.X + s, top + s, label.W, label.H), label.Align,
+                         LabelColor(label.ShadowAlpha, label.ShadowColor));
+    label.Font->DrawText(*label.Sprite, shown, QRect(label.X, top, label.W, label.H), label.Align,
+                         LabelColor(label.TextAlpha, label.TextColor));
+}
+
+void DrawPencilMarks(TScene& scene, const game::GameState& state, int cell) {
+    const int n = state.BoardSize;
+    if (cell < 0 || cell >= n * n) return;
+    const game::TPieceSprite& piece = state.Cells[static_cast<std::size_t>(cell)];
+    for (int d = 0; d < n; ++d) {
+        if (!state.PencilMarks[static_cast<std::size_t>(cell)][static_cast<std::size_t>(d)]) continue;
+        const game::TPencilRect& rect = state.PencilRects[static_cast<std::size_t>(d)];
+        const QRect source(QPoint(rect.Left, rect.Top), QPoint(rect.Right, rect.Bottom));
+        DrawPicture(scene, scene.PencilSprite.get(), scene.PencilPicture.get(), source, piece.X + rect.Left,
+                    piece.Y + rect.Top);
+    }
+}
+
+void DrawScene(TScene& scene, game::GameState& state) {
+    ClampSceneAlpha(scene);
+    if (state.ScreenMode == game::TScreenMode::End && scene.EndPicture)
+        DrawFullScene(scene, scene.EndSprite, scene.EndPicture);
+    if (state.ScreenMode == game::TScreenMode::Title) {
+        if (scene.TitlePicture) DrawFullScene(scene, scene.TitleSprite, scene.TitlePicture);
+        if (scene.LabelSprite && scene.LabelSprite->Begin()) {
+            DrawLabel(scene, scene.Labels[TitleLabel], state.TitleText);
+            scene.LabelSprite->End();
+        }
+    }
+    if (state.ScreenMode != game::TScreenMode::Board) return;
+
+    if (scene.BackgroundPicture) DrawFullScene(scene, scene.DX9Vars.BackgroundSprite, scene.BackgroundPicture);
+    if (scene.GridPicture && scene.GridSprite) {
+        scene.GridSprite->Begin();
+        DrawPicture(scene, scene.GridSprite.get(), scene.GridPicture.get(), QRect(0, 0, state.GridW, state.GridH),
+                    state.GridX, state.GridY);
+        scene.GridSprite->End();
+    }
+    if (scene.LabelSprite && scene.LabelSprite->Begin()) {
+        if (!state.ShowTimer) state.TimerText.clear();
+        DrawLabel(scene, scene.Labels[StatusLabel], state.StatusText);
+        DrawLabel(scene, scene.Labels[TimerLabel], state.TimerText);
+        DrawLabel(scene, scene.Labels[TitleLabel], state.TitleText);
+        DrawLabel(scene, scene.Labels[IndicatorLabel], state.IndicatorText);
+        scene.LabelSprite->End();
+    }
+    if (!scene.PiecesPicture) return;
+
+    const int n = std::clamp(state.BoardSize, 0, game::MaxBoardSize);
+    for (int slot = 0; slot < n; ++slot) {
+        const game::TPaletteSlot& piece = state.Palette[static_cast<std::size_t>(slot)];
+        if (piece.Occupied) DrawPiece(scene, scene.PaletteSprite.get(), piece, state.PieceWidth);
+    }
+    if (state.Paused && scene.PausedPicture) {
+        DrawFullScene(scene, scene.PausedSprite, scene.PausedPicture);
+        return;
+    }
+    for (int cell = 0; cell < n * n; ++cell) {
+        if (state.Cells[static_cast<std::size_t>(cell)].Occupied || !scene.PencilSprite) continue;
+        scene.PencilSprite->Begin();
+        DrawPencilMarks(scene, state, cell);
+        scene.PencilSprite->End();
+    }
+    for (int record = 0; record <= n * n; ++record) {
+        const auto index = static_cast<std::size_t>(record);
+        if (state.Cells[index].Occupied) DrawPiece(scene, scene.CellSprites[index].get(), state.Cells[index], state.PieceWidth);
+    }
+    if (state.GameOver) {
+        const TexturePtr& picture = state.TimedOut ? scene.TimeoutGamePicture : scene.EndGamePicture;
+        if (picture) DrawFullScene(scene, scene.GameOverSprite, picture);
+    }
+}
+
+void FadeIn1Click(TScene& scene) {
+    scene.FadingIn = true;
+    scene.FadingOut = false;
+}
+
+void FadeOut1Click(TScene& scene) {
+    scene.FadingOut = true;
+    scene.FadingIn = false;
+}
+
+FadeStepResult FadeStep(TScene& scene) {
+    if (scene.FadingIn) {
+        scene.SceneAlpha += 10;
+        if (scene.SceneAlpha > 254) {
+            scene.SceneAlpha = 255;
+            scene.FadingIn = false;
+            return FadeStepResult::Finished;
+        }
+    } else if (scene.FadingOut) {
+        scene.SceneAlpha -= 10;
+        if (scene.SceneAlpha <= 0) {
+            scene.SceneAlpha = 0;
+            scene.FadingOut = false;
+            return scene.CloseAfterFade ? FadeStepResult::FinishedClose : FadeStepResult::Finished;
+        }
+    }
+    return FadeStepResult::Continue;
+}
+
+}  // namespace shell

@@ -1,0 +1,123 @@
+// The main window: menu, toolbar, the scene view, the timers, the toolbar toggle and the
+// two-step way out through the end screen. It owns the game and the scene and is the
+// game's window.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "Dxglobalvars.h"
+#include "game/Game.h"
+#include "game/Newgame.h"
+#include "platform/SettingsStore.h"
+
+class QAction;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+namespace dialogs {
+class TForm2;
+}
+
+namespace shell {
+
+// The window title the program keeps until construction replaces it.
+inline constexpr const char* ProgramTitle = "Kestrova";
+// What follows the version in the window caption.
+inline constexpr const char* CaptionSubtitle = "Sudoku Pieces";
+// Height of the toolbar while it is shown, in pixels.
+inline constexpr int ToolbarHeight = 42;
+
+// The widget that shows the last presented frame below the toolbar.
+class SceneView;
+
+class TForm1 : public QMainWindow, public game::GameWindow {
+    Q_OBJECT
+
+public:
+    // `programFolder` replaces the folder of the executable as the program folder when not empty.
+    explicit TForm1(const std::string& programFolder = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    game::Game& CurrentGame() { return game_; }
+    TScene& Scene() { return scene_; }
+    // The last frame presented (scene plus toolbar strip), a null image before the first.
+    const QImage& Frame() const { return frame_; }
+    // "Kestrova v1.3".
+    const QString& VersionLabel() const { return versionLabel_; }
+
+    // The game's window.
+    void Repaint() override;
+    void SetCommandEnabled(std::string_view name, bool enabled) override;
+    void SetCommandChecked(std::string_view name, bool checked) override;
+    void SetCommandText(std::string_view name, const std::string& text) override;
+    void LoadTheme(const std::string& path) override;
+    void StartClock() override;
+    void StopClock() override;
+    void ResumeClock() override;
+    void ScheduleNewGame() override;
+
+    // A menu item, tool button or menu by its component name; nullptr for an unknown name.
+    QAction* Command(std::string_view name) const;
+
+    // Handlers.
+    void CreateSudoku1Click();
+    void Restart1Click();
+    void DelayCreateTimerTimer();
+    void ShowToolbar1Click();
+    void Exit1Click();
+    void FadeIn1Click();
+    void FadeOut1Click();
+    void FadeTimerTimer();
+    // Brings the window back when a second start asks for it.
+    void RestoreWindow();
+
+    // Start-up and toolbar toggle steps.
+    void ApplyToolbarOffset();
+    void PrepareUserFolder();
+    void RebuildScene();
+    void ResetCommandsToIdle();
+    // The first step of leaving: the end screen, with menus and toolbar disabled.
+    void ShowEndScreen();
+
+    // Components.
+    QMenu* File1;
+    QMenu* Options1;
+    QMenu* Help1;
+    QToolBar* ToolBar1;
+    QTimer* FadeTimer;
+    QTimer* DelayCreateTimer;
+    dialogs::TForm2* Form2;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QMenu* createPopupMenu() override;
+
+private:
+    void CreateMenu();
+    void CreateToolBar();
+    QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption, bool enabled);
+    void ShowFrame(const QImage& frame);
+    void SaveSettings();
+
+    game::SilentAudio audio_;
+    game::Game game_;
+    TScene scene_;
+    game::PuzzleChoice lastChoice_;  // what the last accepted New Puzzle chose; Restart uses it again
+    platform::SettingsStore settings_;
+    std::map<std::string, QAction*, std::less<>> commands_;
+    SceneView* view_ = nullptr;
+    QImage frame_;
+    QString versionLabel_;
+    std::string userFolder_;
+    bool released_ = false;
+};
+
+}  // namespace shell
