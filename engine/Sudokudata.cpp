@@ -99,7 +99,7 @@ TSudoku TSudokuData::ConvertStringToRegionCoord(std::string text, int n) {
 
 void TSudokuData::SetCustomRegions(std::string text) {
     Regions.clear();
-    table_.size = 0;
+    table_->size = 0;
     text += ';';
     for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 2);
 
@@ -118,8 +118,8 @@ void TSudokuData::SetCustomRegions(std::string text) {
     }
 
     // Every cell in exactly one region: the rule check and the solver rely on it.
-    RegionTable table;
-    table.size = n;
+    RegionTable& table = *table_;
+    table = RegionTable{};
     std::array<bool, MaxCells> seen{};
     for (int r = 0; r < n; ++r) {
         for (int i = 0; i < n; ++i) {
@@ -140,7 +140,24 @@ void TSudokuData::SetCustomRegions(std::string text) {
             table.regionOf[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(r);
         }
     }
-    table_ = table;
+    auto add = [](CellSet& set, int cell) { set[static_cast<std::size_t>(cell >> 6)] |= std::uint64_t{1} << (cell & 63); };
+    for (int r = 0; r < n; ++r) {
+        for (int i = 0; i < n; ++i) {
+            add(table.units[static_cast<std::size_t>(r)], table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);
+            add(table.units[static_cast<std::size_t>(n + r)], i * n + r);      // column r
+            add(table.units[static_cast<std::size_t>(2 * n + r)], r * n + i);  // row r
+        }
+    }
+    for (int cell = 0; cell < n * n; ++cell) {
+        CellSet& peers = table.peers[static_cast<std::size_t>(cell)];
+        const auto row = static_cast<std::size_t>(cell / n), column = static_cast<std::size_t>(cell % n);
+        for (std::size_t w = 0; w < peers.size(); ++w)
+            peers[w] = table.units[table.regionOf[static_cast<std::size_t>(cell)]][w] |
+                       table.units[static_cast<std::size_t>(n) + column][w] |
+                       table.units[static_cast<std::size_t>(2 * n) + row][w];
+    }
+    table.words = (n * n + 63) / 64;
+    table.size = n;
 }
 
 void TSudokuData::SetDefaultRegions() {
@@ -172,8 +189,8 @@ std::string TSudokuData::GetDefaultRegionCoord(int n, int k) {
 }
 
 const RegionTable& TSudokuData::Table() const {
-    if (table_.size == 0) throw std::logic_error("no region layout is installed");
-    return table_;
+    if (table_->size == 0) throw std::logic_error("no region layout is installed");
+    return *table_;
 }
 
 int TSudokuData::GetRegion(int row, int column) const {

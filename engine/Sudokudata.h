@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Sudokuutils.h"
@@ -13,16 +14,26 @@ namespace sudoku {
 constexpr int MaxSize = 16;
 constexpr int MaxCells = MaxSize * MaxSize;
 
+// A set of cells, one bit per cell: cell k is bit k % 64 of word k / 64.
+using CellSet = std::array<std::uint64_t, MaxCells / 64>;
+
 // Lookups precomputed from the installed layout, so a rule check costs no scan.
 //
 //   regionOf[k]     region index of cell k = column + row * N
 //   cells[r][i]     cell index of the i-th coordinate of region r, in the layout's order
+//   peers[k]        the cells of k's row, column and region, k itself included
+//   units[u]        the cells of unit u in the order hidden singles are looked for:
+//                   regions 0..N-1, then columns 0..N-1, then rows 0..N-1
 //
-// A flat cell index fits one byte (N <= 16), so a region is one 16-byte row.
+// A flat cell index fits one byte (N <= 16), so a region is one 16-byte row; cell sets let
+// "remove this digit from every peer" be four word operations instead of 3N list edits.
 struct RegionTable {
     int size = 0;                                         // N; 0 while no layout is usable
+    int words = 0;                                        // 64-bit words a cell set of N x N needs
     std::array<std::uint8_t, MaxCells> regionOf{};
     std::array<std::array<std::uint8_t, MaxSize>, MaxSize> cells{};
+    std::array<CellSet, MaxCells> peers{};
+    std::array<CellSet, 3 * MaxSize> units{};
 };
 
 // The process-wide region data: the layout in force and the size of the next layout.
@@ -56,7 +67,8 @@ public:
     const RegionTable& Table() const;
 
 private:
-    RegionTable table_;
+    // Built on install; large, so held once and never copied.
+    std::unique_ptr<RegionTable> table_ = std::make_unique<RegionTable>();
 };
 
 // The single region data instance, created on first use.

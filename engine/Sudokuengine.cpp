@@ -17,23 +17,23 @@ struct UsedDigits {
     std::array<std::uint32_t, MaxSize> column{};
     std::array<std::uint32_t, MaxSize> region{};
 
-    std::uint32_t Allowed(const RegionTable& regions, int cell, std::uint32_t all) const {
-        const int n = regions.size;
-        return all & ~(row[cell / n] | column[cell % n] | region[regions.regionOf[cell]]);
+    std::uint32_t Allowed(const RegionTable& regions, int r, int c, int cell, std::uint32_t all) const {
+        return all & ~(row[r] | column[c] | region[regions.regionOf[cell]]);
     }
-    void Place(const RegionTable& regions, int cell, int digit) {
-        const int n = regions.size;
+    void Place(const RegionTable& regions, int r, int c, int cell, int digit) {
         const std::uint32_t bit = 1u << digit;
-        row[cell / n] |= bit;
-        column[cell % n] |= bit;
+        row[r] |= bit;
+        column[c] |= bit;
         region[regions.regionOf[cell]] |= bit;
     }
 };
 
 // xRandomFrom over the ascending list held in `allowed`: one word drawn.
-int DrawFrom(std::uint32_t allowed) {
-    int index = xrandom(std::popcount(allowed));
-    for (; index > 0; --index) allowed &= allowed - 1;
+inline int DrawFrom(RandomStream& random, std::uint32_t allowed) {
+    std::uint32_t bits = allowed - ((allowed >> 1) & 0x55555555u);
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    const auto count = static_cast<std::int32_t>((((bits + (bits >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
+    for (int index = random.Below(count); index > 0; --index) allowed &= allowed - 1;
     return std::countr_zero(allowed);
 }
 
@@ -42,6 +42,9 @@ std::uint32_t AllDigits(int n) { return ((1u << n) - 1u) << 1; }
 }  // namespace
 
 void TSudokuEngine::Prepare(int n, std::int32_t number) {
+    if (TSudokuData::GetDefaultRegionCoord(n, 1).empty())
+        throw GenerationError("no puzzle of size " + std::to_string(n) +
+                              " can be made: there are region layouts for sizes 4 to 10, 12, 14, 15 and 16 only");
     Data().Dimension = n;
     try {
         Data().SetDefaultRegions();
@@ -120,25 +123,25 @@ bool ScatterGivens(TSudokuSolver::Cells& cells, std::int32_t target) {
     const int n = regions.size;
     const std::uint32_t all = AllDigits(n);
     UsedDigits used;
-    for (int cell = 0; cell < n * n; ++cell)
-        if (cells[cell] != 0) used.Place(regions, cell, cells[cell]);
+    RandomStream random;
     for (std::int32_t placed = 0; placed < target;) {
-        const int row = xrandom(n);
-        const int column = xrandom(n);
+        const int row = random.Below(n);
+        const int column = random.Below(n);
         const int cell = column + row * n;
         if (cells[cell] != 0) continue;
-        const std::uint32_t allowed = used.Allowed(regions, cell, all);
+        const std::uint32_t allowed = used.Allowed(regions, row, column, cell, all);
         if (allowed == 0) {
             // Drawing on would never end when no empty cell allows any digit.
             bool open = false;
-            for (int other = 0; other < n * n && !open; ++other)
-                open = cells[other] == 0 && used.Allowed(regions, other, all) != 0;
+            for (int r = 0, other = 0; r < n && !open; ++r)
+                for (int c = 0; c < n && !open; ++c, ++other)
+                    open = cells[other] == 0 && used.Allowed(regions, r, c, other, all) != 0;
             if (!open) return false;
             continue;
         }
-        const int digit = DrawFrom(allowed);
+        const int digit = DrawFrom(random, allowed);
         cells[cell] = static_cast<std::uint8_t>(digit);
-        used.Place(regions, cell, digit);
+        used.Place(regions, row, column, cell, digit);
         ++placed;
     }
     return true;
@@ -149,14 +152,16 @@ void TSudokuEngine::PatternAttempt(const TSudokuSolver::Cells& pattern) {
     const int n = Size;
     const std::uint32_t all = AllDigits(n);
     UsedDigits used;
-    for (int cell = 0; cell < n * n; ++cell) {
-        if (pattern[cell] != 1) continue;
-        const std::uint32_t allowed = used.Allowed(regions, cell, all);
-        if (allowed == 0) continue;
-        const int digit = DrawFrom(allowed);
-        cells_[cell] = static_cast<std::uint8_t>(digit);
-        used.Place(regions, cell, digit);
+    RandomStream random;
+    for (int r = 0, cell = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c, ++cell) {
+            if (pattern[cell] != 1) continue;
+            const std::uint32_t allowed = used.Allowed(regions, r, c, cell, all);
+            if (allowed == 0) continue;
+            const int digit = DrawFrom(random, allowed);
+            cells_[cell] = static_cast<std::uint8_t>(digit);
+            used.Place(regions, r, c, cell, digit);
+        }
     }
 }
-
 }  // namespace sudoku

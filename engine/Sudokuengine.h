@@ -24,10 +24,10 @@ struct GenerationLimits {
     std::uint64_t maxAttempts = DefaultMaxAttempts;
 };
 
-// Scatters `target` random givens over the empty cells of a flat grid of the installed
-// layout's size, each digit one the rule check allows: row then column drawn, a drawn
-// filled cell or a cell with no allowed digit drawn again. Returns false, leaving the
-// givens placed so far, when no empty cell allows any digit (drawing on would never end).
+// Scatters `target` random givens over an empty flat grid of the installed layout's size,
+// each digit one the rule check allows: row then column drawn, a drawn filled cell or a
+// cell with no allowed digit drawn again. Returns false, leaving the givens placed so far,
+// when no empty cell allows any digit (drawing on would never end).
 bool ScatterGivens(std::array<std::uint8_t, MaxCells>& cells, std::int32_t target);
 
 class TSudokuEngine {

@@ -19,9 +19,14 @@
 // level may wander far above where it started: the nesting is unbounded, which is why the
 // levels live on an explicit stack of frames rather than the thread's stack.
 //
-// Speed comes from representation only: candidate lists are bit sets, grids are flat byte
-// arrays, pushed grids are found through a hash table, and nothing is allocated once the
-// buffers have grown. Every step and its order is kept.
+// Speed comes from representation only: candidate lists are held as one cell set per digit,
+// grids are flat byte arrays, pushed grids are found through a hash table, and nothing is
+// allocated once the buffers have grown. Every step and its order is kept.
+//
+// One corner the steps leave open: after a pop the search reads position k of the rebuilt
+// list of a cell, and that list may be shorter than the one the count was taken from. The
+// generator's grids never reach it; here such a read yields no digit (the cell stays
+// empty), never a read past the list.
 
 #include "Sudokusolver.h"
 
@@ -33,11 +38,40 @@ namespace sudoku {
 
 namespace {
 
+// Number of set bits; written out because the baseline x86-64 target has no popcount
+// instruction and the library call costs more than this.
+inline int BitCount(std::uint32_t bits) {
+    bits = bits - ((bits >> 1) & 0x55555555u);
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    return static_cast<int>((((bits + (bits >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
+}
+
 // The digit at 0-based position k of a list held as a bit set; 0 when the list is shorter.
 int DigitAt(std::uint32_t list, int k) {
     for (int i = 0; i < k && list != 0; ++i) list &= list - 1;
     return list == 0 ? 0 : std::countr_zero(list);
 }
+
+// The cell of the lowest set bit of a cell set, or -1 when it is empty.
+inline int FirstCell(const CellSet& set, int words) {
+    for (int w = 0; w < words; ++w)
+        if (set[w] != 0) return w * 64 + std::countr_zero(set[w]);
+    return -1;
+}
+
+// The cell when the set holds exactly one, else -1.
+inline int OnlyCell(const CellSet& set, int words) {
+    int found = -1;
+    for (int w = 0; w < words; ++w) {
+        const std::uint64_t bits = set[w];
+        if (bits == 0) continue;
+        if (found >= 0 || (bits & (bits - 1)) != 0) return -1;
+        found = w * 64 + std::countr_zero(bits);
+    }
+    return found;
+}
+
+inline bool Holds(const CellSet& set, int cell) { return (set[cell >> 6] >> (cell & 63)) & 1u; }
 
 std::uint64_t HashCells(const std::uint8_t* cells, int count) {
     std::uint64_t hash = 0x9e3779b97f4a7c15ull ^ static_cast<std::uint64_t>(count);
@@ -71,13 +105,18 @@ bool TSudokuSolver::SolveCells(const Cells& grid, int n) {
     return solutionCount_ == 1;
 }
 
-void TSudokuSolver::Begin(const Cells& grid, int n) {
-    regions_ = Data().Table();
-    if (regions_.size != n) throw std::logic_error("the grid's size differs from the region layout in force");
+void TSudokuSolver::Load(const Cells& grid, int n) {
+    regions_ = &Data().Table();
+    if (regions_->size != n) throw std::logic_error("the grid's size differs from the region layout in force");
     size_ = n;
     cellCount_ = n * n;
-    allDigits_ = ((1u << n) - 1u) << 1;
-    grid_ = grid;
+    words_ = regions_->words;
+    std::memcpy(grid_.data(), grid.data(), static_cast<std::size_t>(cellCount_));
+    blockedStale_ = true;
+}
+
+void TSudokuSolver::Begin(const Cells& grid, int n) {
+    Load(grid, n);
     contradiction_ = false;
     solutionCount_ = 0;
     stack_.clear();
@@ -94,93 +133,117 @@ void TSudokuSolver::Begin(const Cells& grid, int n) {
     frames_.clear();
 }
 
+// Rebuilds every list from the grid: the digits the rule check allows, ascending. Without
+// keepGoing the rebuild stops at the first empty cell with no digit, as a scan in row-major
+// order would: that cell and every later one keep empty lists.
 void TSudokuSolver::RefreshCandidates(bool keepGoing) {
     const int n = size_;
-    std::array<std::uint32_t, MaxSize> rowUsed{};
-    std::array<std::uint32_t, MaxSize> columnUsed{};
-    std::array<std::uint32_t, MaxSize> regionUsed{};
-    for (int cell = 0; cell < cellCount_; ++cell) {
-        const std::uint32_t bit = (1u << grid_[cell]) & ~1u;
-        rowUsed[cell / n] |= bit;
-        columnUsed[cell % n] |= bit;
-        regionUsed[regions_.regionOf[cell]] |= bit;
+    const int words = words_;
+    if (blockedStale_) {
+        empty_ = {};
+        for (int d = 1; d <= n; ++d) blocked_[d] = {};
+        for (int cell = 0; cell < cellCount_; ++cell) {
+            const int value = grid_[cell];
+            if (value == 0) {
+                empty_[cell >> 6] |= std::uint64_t{1} << (cell & 63);
+            } else if (value <= n) {
+                const CellSet& peers = regions_->peers[cell];
+                for (int w = 0; w < words; ++w) blocked_[value][w] |= peers[w];
+            }
+        }
+        blockedStale_ = false;
+    }
+    CellSet any{};
+    for (int d = 1; d <= n; ++d) {
+        for (int w = 0; w < words; ++w) {
+            planes_[d][w] = empty_[w] & ~blocked_[d][w];
+            any[w] |= planes_[d][w];
+        }
     }
     contradiction_ = false;
-    for (int cell = 0; cell < cellCount_; ++cell) {
-        if (grid_[cell] != 0) {
-            candidates_[cell] = 0;
-            continue;
-        }
-        const std::uint32_t list =
-            allDigits_ & ~(rowUsed[cell / n] | columnUsed[cell % n] | regionUsed[regions_.regionOf[cell]]);
-        candidates_[cell] = list;
-        if (list == 0 && !keepGoing) {
-            contradiction_ = true;
-            std::fill(candidates_.begin() + cell + 1, candidates_.begin() + cellCount_, 0u);
-            return;
-        }
+    if (keepGoing) return;
+    CellSet dead{};
+    for (int w = 0; w < words; ++w) dead[w] = empty_[w] & ~any[w];
+    const int first = FirstCell(dead, words);
+    if (first < 0) return;
+    contradiction_ = true;
+    // Keep the lists of the cells before the dead one only.
+    CellSet before{};
+    for (int w = 0; w < words; ++w) {
+        const int low = w * 64;
+        if (first >= low + 64) before[w] = ~std::uint64_t{0};
+        else if (first > low) before[w] = (std::uint64_t{1} << (first - low)) - 1;
     }
+    for (int d = 1; d <= n; ++d)
+        for (int w = 0; w < words; ++w) planes_[d][w] &= before[w];
 }
 
-void TSudokuSolver::SmartRefresh(int cell, int digit) {
-    const int n = size_;
-    const std::uint32_t keep = ~(1u << digit);
-    const int row = cell / n;
-    const int column = cell % n;
-    for (int i = 0; i < n; ++i) {
-        candidates_[row * n + i] &= keep;
-        candidates_[i * n + column] &= keep;
+// Writes a cell, keeping the empty cells and the digits' blocked cells in step when an
+// empty cell gets a digit; anything else (an overwrite, a cell emptied) is rare and makes
+// the next rebuild start from the grid.
+void TSudokuSolver::SetCell(int cell, int value) {
+    if (grid_[cell] == 0 && value != 0 && value <= size_) {
+        empty_[cell >> 6] &= ~(std::uint64_t{1} << (cell & 63));
+        const CellSet& peers = regions_->peers[cell];
+        for (int w = 0; w < words_; ++w) blocked_[value][w] |= peers[w];
+    } else if (grid_[cell] != value) {
+        blockedStale_ = true;
     }
-    const auto& region = regions_.cells[regions_.regionOf[cell]];
-    for (int i = 0; i < n; ++i) candidates_[region[i]] &= keep;
+    grid_[cell] = static_cast<std::uint8_t>(value);
 }
 
+std::uint32_t TSudokuSolver::ListOf(int cell) const {
+    std::uint32_t list = 0;
+    for (int d = 1; d <= size_; ++d)
+        if (Holds(planes_[d], cell)) list |= 1u << d;
+    return list;
+}
+
+// One naked single: the first cell in row-major order whose list holds exactly one digit.
+// Placing it takes the digit out of every list of its row, column and region (its own too).
 bool TSudokuSolver::SolveUnique() {
     if (contradiction_) return false;
-    for (int cell = 0; cell < cellCount_; ++cell) {
-        const std::uint32_t list = candidates_[cell];
-        if (list != 0 && (list & (list - 1)) == 0) {
-            const int digit = std::countr_zero(list);
-            grid_[cell] = static_cast<std::uint8_t>(digit);
-            SmartRefresh(cell, digit);
-            ++counters_[0];
-            return true;
+    const int n = size_;
+    const int words = words_;
+    CellSet once{};
+    CellSet twice{};
+    for (int d = 1; d <= n; ++d) {
+        for (int w = 0; w < words; ++w) {
+            twice[w] |= once[w] & planes_[d][w];
+            once[w] |= planes_[d][w];
         }
     }
-    return false;
+    for (int w = 0; w < words; ++w) once[w] &= ~twice[w];
+    const int cell = FirstCell(once, words);
+    if (cell < 0) return false;
+    int digit = 1;
+    while (!Holds(planes_[digit], cell)) ++digit;
+    SetCell(cell, digit);
+    const CellSet& peers = regions_->peers[cell];
+    for (int w = 0; w < words; ++w) planes_[digit][w] &= ~peers[w];
+    ++counters_[0];
+    return true;
 }
 
+// One hidden single: rebuild the lists, then in each unit in turn (regions, columns, rows)
+// the lowest digit that only one cell of the unit lists goes into that cell. The lists are
+// NOT updated for it.
 bool TSudokuSolver::SolveLoneRanger() {
     RefreshCandidates(false);
     if (contradiction_) return false;
     const int n = size_;
-    // Units in scan order: regions, then columns, then rows.
+    const int words = words_;
     for (int unit = 0; unit < 3 * n; ++unit) {
-        std::array<std::uint8_t, MaxSize> members{};
-        const int index = unit % n;
-        for (int i = 0; i < n; ++i) {
-            if (unit < n) members[i] = regions_.cells[index][i];
-            else if (unit < 2 * n) members[i] = static_cast<std::uint8_t>(i * n + index);
-            else members[i] = static_cast<std::uint8_t>(index * n + i);
+        const CellSet& members = regions_->units[unit];
+        for (int d = 1; d <= n; ++d) {
+            CellSet holders;
+            for (int w = 0; w < words; ++w) holders[w] = planes_[d][w] & members[w];
+            const int cell = OnlyCell(holders, words);
+            if (cell < 0) continue;
+            SetCell(cell, d);
+            ++counters_[1];
+            return true;
         }
-        std::uint32_t once = 0;
-        std::uint32_t twice = 0;
-        for (int i = 0; i < n; ++i) {
-            const std::uint32_t list = candidates_[members[i]];
-            twice |= once & list;
-            once |= list;
-        }
-        const std::uint32_t alone = once & ~twice;
-        if (alone == 0) continue;
-        const int digit = std::countr_zero(alone);
-        for (int i = 0; i < n; ++i) {
-            if (candidates_[members[i]] & (1u << digit)) {
-                grid_[members[i]] = static_cast<std::uint8_t>(digit);
-                break;
-            }
-        }
-        ++counters_[1];
-        return true;
     }
     return false;
 }
@@ -221,12 +284,13 @@ void TSudokuSolver::SolveRecursive() {
             frame.awaitingChild = false;
         } else {
             if (frame.count < 0) {
-                while (frame.cell < cellCount_ && candidates_[frame.cell] == 0) ++frame.cell;
+                std::uint32_t list = 0;
+                while (frame.cell < cellCount_ && (list = ListOf(frame.cell)) == 0) ++frame.cell;
                 if (frame.cell == cellCount_) {
                     frames_.pop_back();
                     continue;
                 }
-                frame.count = std::popcount(candidates_[frame.cell]);
+                frame.count = BitCount(list);
                 frame.k = 0;
             }
             if (frame.k >= frame.count) {
@@ -239,7 +303,7 @@ void TSudokuSolver::SolveRecursive() {
                 continue;
             }
             PushToStack();
-            grid_[frame.cell] = static_cast<std::uint8_t>(DigitAt(candidates_[frame.cell], frame.k));
+            SetCell(frame.cell, DigitAt(ListOf(frame.cell), frame.k));
             if (IsSolvedGrid()) {
                 AddToSolutions();
             } else if (SolveSudokuIntern() == InternResult::Search && solutionCount_ <= 1) {
@@ -273,6 +337,7 @@ bool TSudokuSolver::PopFromStack() {
     contradiction_ = false;
     const std::size_t top = stack_.size() - static_cast<std::size_t>(cellCount_);
     std::memcpy(grid_.data(), stack_.data() + top, static_cast<std::size_t>(cellCount_));
+    blockedStale_ = true;
     stack_.resize(top);
     return true;
 }
@@ -331,17 +396,12 @@ TCandidates TSudokuSolver::CandidateArray(const TSudoku& grid) {
     Cells flat{};
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) flat[static_cast<std::size_t>(c + r * n)] = grid[r][c];
-    regions_ = Data().Table();
-    if (regions_.size != n) throw std::logic_error("the grid's size differs from the region layout in force");
-    size_ = n;
-    cellCount_ = n * n;
-    allDigits_ = ((1u << n) - 1u) << 1;
-    grid_ = flat;
+    Load(flat, n);
     RefreshCandidates(true);
     TCandidates result;
     DimensionSudoku(n, result);
     for (int cell = 0; cell < cellCount_; ++cell)
-        for (std::uint32_t list = candidates_[cell]; list != 0; list &= list - 1)
+        for (std::uint32_t list = ListOf(cell); list != 0; list &= list - 1)
             result[cell / n][cell % n].push_back(static_cast<std::uint8_t>(std::countr_zero(list)));
     return result;
 }

@@ -52,9 +52,11 @@ private:
         bool awaitingChild;
     };
 
+    void Load(const Cells& grid, int n);
     void Begin(const Cells& grid, int n);
     void RefreshCandidates(bool keepGoing);
-    void SmartRefresh(int cell, int digit);
+    std::uint32_t ListOf(int cell) const;
+    void SetCell(int cell, int value);
     bool SolveUnique();
     bool SolveLoneRanger();
     InternResult SolveSudokuIntern();
@@ -68,14 +70,25 @@ private:
 
     int size_ = -1;
     int cellCount_ = 0;
-    std::uint32_t allDigits_ = 0;
-    RegionTable regions_{};
+    int words_ = 0;
+    const RegionTable* regions_ = nullptr;
 
     Cells grid_{};
-    // Candidate list of each cell as a bit set: bit d set = digit d listed.
-    // The lists are ordered sets that only ever lose elements between rebuilds,
-    // so position k of a list is the k-th lowest set bit.
-    std::array<std::uint32_t, MaxCells> candidates_{};
+    // The candidate lists, held per digit rather than per cell:
+    //
+    //   planes_[d]  bit k set  <=>  digit d is in the list of cell k
+    //
+    // A list is an ordered set that only loses elements between rebuilds, so the list of a
+    // cell is the digits whose plane holds it, ascending. Per digit, "take d out of every
+    // peer's list" is one AND per word, and "the first cell whose list holds exactly one
+    // digit" is an OR/AND sweep over N planes instead of a scan of N x N lists.
+    std::array<CellSet, MaxSize + 1> planes_{};
+    // The grid's empty cells, and per digit the cells that see it placed somewhere (its
+    // placements' peers): a rebuild is then planes_[d] = empty_ & ~blocked_[d]. Kept up to
+    // date as empty cells are filled; rebuilt from the grid after a pop or an overwrite.
+    CellSet empty_{};
+    std::array<CellSet, MaxSize + 1> blocked_{};
+    bool blockedStale_ = true;
     bool contradiction_ = true;
     std::array<std::int32_t, 5> counters_{};
 
