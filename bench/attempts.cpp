@@ -1,0 +1,32 @@
+// Measures how many attempts puzzles take: for each size 4..9 and level 1..5, the most
+// attempts any puzzle number in 1..LAST needs, and which number that is. The default bound
+// of the generator is set far above these figures.
+//
+//   build/bin/kestrova-attempts [LAST]        (LAST defaults to 1000)
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Sudokuengine.h"
+
+int main(int argc, char** argv) {
+    const int last = argc > 1 ? std::atoi(argv[1]) : 1000;
+    std::printf("size level  max_attempts  at_number  mean_attempts\n");
+    for (int size = 4; size <= 9; ++size) {
+        for (int level = 1; level <= 5; ++level) {
+            std::uint64_t most = 0, total = 0;
+            int where = 0;
+            for (int number = 1; number <= last; ++number) {
+                sudoku::TSudokuEngine engine;
+                engine.GenerateSudoku(size, level, number, sudoku::GenerationLimits{0});
+                total += engine.Attempts;
+                if (engine.Attempts > most) {
+                    most = engine.Attempts;
+                    where = number;
+                }
+            }
+            std::printf("%4d %5d  %12llu  %9d  %13.0f\n", size, level, static_cast<unsigned long long>(most), where,
+                        static_cast<double>(total) / last);
+            std::fflush(stdout);
+        }
+    }
+}
