@@ -156,7 +156,6 @@ void TSudokuData::SetCustomRegions(std::string text) {
                        table.units[static_cast<std::size_t>(n) + column][w] |
                        table.units[static_cast<std::size_t>(2 * n) + row][w];
     }
-    table.words = (n * n + 63) / 64;
     table.size = n;
 }
 

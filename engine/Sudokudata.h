@@ -29,7 +29,6 @@ using CellSet = std::array<std::uint64_t, MaxCells / 64>;
 // "remove this digit from every peer" be four word operations instead of 3N list edits.
 struct RegionTable {
     int size = 0;                                         // N; 0 while no layout is usable
-    int words = 0;                                        // 64-bit words a cell set of N x N needs
     std::array<std::uint8_t, MaxCells> regionOf{};
     std::array<std::array<std::uint8_t, MaxSize>, MaxSize> cells{};
     std::array<CellSet, MaxCells> peers{};

@@ -38,6 +38,10 @@ namespace sudoku {
 
 namespace {
 
+// Cell-set loops always run over every word: a fixed count lets the compiler unroll them,
+// and the words past the board stay zero.
+constexpr int kWords = static_cast<int>(std::tuple_size_v<CellSet>);
+
 // Number of set bits; written out because the baseline x86-64 target has no popcount
 // instruction and the library call costs more than this.
 inline int BitCount(std::uint32_t bits) {
@@ -53,16 +57,16 @@ int DigitAt(std::uint32_t list, int k) {
 }
 
 // The cell of the lowest set bit of a cell set, or -1 when it is empty.
-inline int FirstCell(const CellSet& set, int words) {
-    for (int w = 0; w < words; ++w)
+inline int FirstCell(const CellSet& set) {
+    for (int w = 0; w < kWords; ++w)
         if (set[w] != 0) return w * 64 + std::countr_zero(set[w]);
     return -1;
 }
 
 // The cell when the set holds exactly one, else -1.
-inline int OnlyCell(const CellSet& set, int words) {
+inline int OnlyCell(const CellSet& set) {
     int found = -1;
-    for (int w = 0; w < words; ++w) {
+    for (int w = 0; w < kWords; ++w) {
         const std::uint64_t bits = set[w];
         if (bits == 0) continue;
         if (found >= 0 || (bits & (bits - 1)) != 0) return -1;
@@ -110,7 +114,6 @@ void TSudokuSolver::Load(const Cells& grid, int n) {
     if (regions_->size != n) throw std::logic_error("the grid's size differs from the region layout in force");
     size_ = n;
     cellCount_ = n * n;
-    words_ = regions_->words;
     std::memcpy(grid_.data(), grid.data(), static_cast<std::size_t>(cellCount_));
     blockedStale_ = true;
 }
@@ -138,7 +141,6 @@ void TSudokuSolver::Begin(const Cells& grid, int n) {
 // order would: that cell and every later one keep empty lists.
 void TSudokuSolver::RefreshCandidates(bool keepGoing) {
     const int n = size_;
-    const int words = words_;
     if (blockedStale_) {
         empty_ = {};
         for (int d = 1; d <= n; ++d) blocked_[d] = {};
@@ -148,14 +150,14 @@ void TSudokuSolver::RefreshCandidates(bool keepGoing) {
                 empty_[cell >> 6] |= std::uint64_t{1} << (cell & 63);
             } else if (value <= n) {
                 const CellSet& peers = regions_->peers[cell];
-                for (int w = 0; w < words; ++w) blocked_[value][w] |= peers[w];
+                for (int w = 0; w < kWords; ++w) blocked_[value][w] |= peers[w];
             }
         }
         blockedStale_ = false;
     }
     CellSet any{};
     for (int d = 1; d <= n; ++d) {
-        for (int w = 0; w < words; ++w) {
+        for (int w = 0; w < kWords; ++w) {
             planes_[d][w] = empty_[w] & ~blocked_[d][w];
             any[w] |= planes_[d][w];
         }
@@ -163,19 +165,19 @@ void TSudokuSolver::RefreshCandidates(bool keepGoing) {
     contradiction_ = false;
     if (keepGoing) return;
     CellSet dead{};
-    for (int w = 0; w < words; ++w) dead[w] = empty_[w] & ~any[w];
-    const int first = FirstCell(dead, words);
+    for (int w = 0; w < kWords; ++w) dead[w] = empty_[w] & ~any[w];
+    const int first = FirstCell(dead);
     if (first < 0) return;
     contradiction_ = true;
     // Keep the lists of the cells before the dead one only.
     CellSet before{};
-    for (int w = 0; w < words; ++w) {
+    for (int w = 0; w < kWords; ++w) {
         const int low = w * 64;
         if (first >= low + 64) before[w] = ~std::uint64_t{0};
         else if (first > low) before[w] = (std::uint64_t{1} << (first - low)) - 1;
     }
     for (int d = 1; d <= n; ++d)
-        for (int w = 0; w < words; ++w) planes_[d][w] &= before[w];
+        for (int w = 0; w < kWords; ++w) planes_[d][w] &= before[w];
 }
 
 // Writes a cell, keeping the empty cells and the digits' blocked cells in step when an
@@ -185,7 +187,7 @@ void TSudokuSolver::SetCell(int cell, int value) {
     if (grid_[cell] == 0 && value != 0 && value <= size_) {
         empty_[cell >> 6] &= ~(std::uint64_t{1} << (cell & 63));
         const CellSet& peers = regions_->peers[cell];
-        for (int w = 0; w < words_; ++w) blocked_[value][w] |= peers[w];
+        for (int w = 0; w < kWords; ++w) blocked_[value][w] |= peers[w];
     } else if (grid_[cell] != value) {
         blockedStale_ = true;
     }
@@ -204,23 +206,22 @@ std::uint32_t TSudokuSolver::ListOf(int cell) const {
 bool TSudokuSolver::SolveUnique() {
     if (contradiction_) return false;
     const int n = size_;
-    const int words = words_;
     CellSet once{};
     CellSet twice{};
     for (int d = 1; d <= n; ++d) {
-        for (int w = 0; w < words; ++w) {
+        for (int w = 0; w < kWords; ++w) {
             twice[w] |= once[w] & planes_[d][w];
             once[w] |= planes_[d][w];
         }
     }
-    for (int w = 0; w < words; ++w) once[w] &= ~twice[w];
-    const int cell = FirstCell(once, words);
+    for (int w = 0; w < kWords; ++w) once[w] &= ~twice[w];
+    const int cell = FirstCell(once);
     if (cell < 0) return false;
     int digit = 1;
     while (!Holds(planes_[digit], cell)) ++digit;
     SetCell(cell, digit);
     const CellSet& peers = regions_->peers[cell];
-    for (int w = 0; w < words; ++w) planes_[digit][w] &= ~peers[w];
+    for (int w = 0; w < kWords; ++w) planes_[digit][w] &= ~peers[w];
     ++counters_[0];
     return true;
 }
@@ -232,13 +233,12 @@ bool TSudokuSolver::SolveLoneRanger() {
     RefreshCandidates(false);
     if (contradiction_) return false;
     const int n = size_;
-    const int words = words_;
     for (int unit = 0; unit < 3 * n; ++unit) {
         const CellSet& members = regions_->units[unit];
         for (int d = 1; d <= n; ++d) {
             CellSet holders;
-            for (int w = 0; w < words; ++w) holders[w] = planes_[d][w] & members[w];
-            const int cell = OnlyCell(holders, words);
+            for (int w = 0; w < kWords; ++w) holders[w] = planes_[d][w] & members[w];
+            const int cell = OnlyCell(holders);
             if (cell < 0) continue;
             SetCell(cell, d);
             ++counters_[1];

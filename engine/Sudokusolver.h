@@ -70,7 +70,6 @@ private:
 
     int size_ = -1;
     int cellCount_ = 0;
-    int words_ = 0;
     const RegionTable* regions_ = nullptr;
 
     Cells grid_{};
