@@ -17,10 +17,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// How far a generation may go before it gives up. The default is far above what any
-// puzzle of sizes 4 to 9 at levels 1 to 5 needs; 0 means no bound.
+// How far a generation may go before it gives up; 0 means no bound. The default is far
+// above what puzzles of sizes 4 to 9 at levels 1 to 5 need: over puzzle numbers 1..1000 the
+// most is 59,694 attempts (7 x 7, level 1, whose attempts average 6,797), so a puzzle
+// needing two million is vanishingly unlikely, while a request that can never finish gives
+// up within seconds. Larger boards need more (12 x 12 level 1 number 2: about 11 million).
 struct GenerationLimits {
-    static constexpr std::uint64_t DefaultMaxAttempts = 20'000'000;
+    static constexpr std::uint64_t DefaultMaxAttempts = 2'000'000;
     std::uint64_t maxAttempts = DefaultMaxAttempts;
 };
 

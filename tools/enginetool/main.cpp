@@ -40,7 +40,7 @@ constexpr const char* kUsage =
     "  --bytes             print the engine's answer bytes as comma-separated numbers\n"
     "  --count K           create or pattern: K puzzles numbered NUMBER, NUMBER+1, ...\n"
     "  --max-attempts N    give up a generation after N attempts (0: never give up;\n"
-    "                      default 20000000)\n"
+    "                      default 2000000; large boards may need more)\n"
     "  --help              show this text\n"
     "\n"
     "Puzzles print as rows separated by '/', 0 for an empty cell, 10-16 as A-G.\n";
