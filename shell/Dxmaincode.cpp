@@ -235,7 +235,6 @@ void TForm1::CreateToolBar() {
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
-    ToolBar1->setFixedHeight(ToolbarHeight);
     ToolBar1->setIconSize(QSize(ImageSize, ImageSize));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBar1->setContentsMargins(0, 0, 0, 0);
@@ -267,6 +266,7 @@ void TForm1::CreateToolBar() {
             if (QAction* item = Command(menuItem)) item->trigger();
         });
     }
+    ToolBar1->setFixedHeight(ToolbarHeight);
 }
 
 QMenu* TForm1::createPopupMenu() { return nullptr; }

@@ -1,0 +1,207 @@
+// The renderer: what a frame shows for each screen and state, drawn into the frame image.
+#include <gtest/gtest.h>
+
+#include "ProgramFixture.h"
+#include "game/FakeGameWindow.h"
+#include "platform/ProgramFolder.h"
+#include "shell/Dxglobalvars.h"
+
+using namespace shell;
+using namespace shelltest;
+
+namespace {
+
+class RendererTest : public ::testing::Test {
+protected:
+    RendererTest() { platform::ProgramFolder::SetProgramFolder(folder.Path()); }
+    ~RendererTest() override { platform::ProgramFolder::SetProgramFolder({}); }
+
+    // Builds the scene with a toolbar offset and loads the 4x4 theme onto a board with a few pieces.
+    void BuildBoard(int toolbarOffset = 0) {
+        ReleaseScene(scene);
+        scene.ToolbarOffset = toolbarOffset;
+        BuildScene(scene, game);
+        game::GameState& state = game.State;
+        state.ScreenMode = game::TScreenMode::Board;
+        state.BoardSize = 4;
+        LoadTheme(scene, game, folder.ThemeFile(4));
+        Place(0, 3, game::LookGiven);
+        Place(5, 2, game::LookPlayer);
+        Place(10, 4, 5);  // drawn like look 1
+        for (int slot = 0; slot < 4; ++slot) {
+            state.Palette[slot].Look = slot == 1 ? game::LookGiven : game::LookPlayer;
+        }
+        state.PencilMarks[7][2] = 1;  // digit 3 in the empty cell 7
+        state.StatusText = "Play Kestrova!";
+    }
+
+    void Place(int cell, int digit, int look) {
+        game.State.Cells[cell].Value = digit;
+        game.State.Cells[cell].Look = look;
+        game.State.Cells[cell].Occupied = 1;
+    }
+
+    QImage Render() {
+        RenderFrame(scene, game.State);
+        return scene.DX9Vars.Device ? scene.DX9Vars.Device->Frame() : QImage();
+    }
+
+    // The frame shows the sheet image of (look, digit) with its top-left corner at `at`.
+    static ::testing::AssertionResult ShowsPiece(const QImage& frame, QPoint at, int look, int digit) {
+        const QImage sheet = PiecesSheet();
+        for (int y = 0; y < PieceWidth; ++y)
+            for (int x = 0; x < PieceWidth; ++x) {
+                const QRgb expected = sheet.pixel(look * PieceWidth + x, (digit - 1) * PieceWidth + y);
+                const QRgb shown = frame.pixel(at.x() + x, at.y() + y);
+                if (shown != expected)
+                    return ::testing::AssertionFailure()
+                           << "pixel (" << x << ", " << y << ") of the piece at (" << at.x() << ", " << at.y()
+                           << ") is " << std::hex << shown << ", not " << expected;
+            }
+        return ::testing::AssertionSuccess();
+    }
+
+    QPoint CellAt(int cell) const { return {game.State.Cells[cell].X, game.State.Cells[cell].Y + scene.ToolbarOffset}; }
+
+    ProgramFolder folder;
+    gametest::FakeGameWindow window;
+    gametest::FakeAudio audio;
+    game::Game game{window, audio};
+    TScene scene;
+};
+
+}  // namespace
+
+TEST_F(RendererTest, PiecesAreDrawnFromTheSheetColumnOfTheirLookAndRowOfTheirDigit) {
+    BuildBoard();
+    const QImage frame = Render();
+    ASSERT_EQ(frame.size(), QSize(800, 600));
+    EXPECT_TRUE(ShowsPiece(frame, CellAt(0), 0, 3));
+    EXPECT_TRUE(ShowsPiece(frame, CellAt(5), 2, 2));
+    EXPECT_TRUE(ShowsPiece(frame, CellAt(10), 1, 4)) << "look 5 is drawn from column 1";
+    EXPECT_EQ(frame.pixel(CellAt(1) + QPoint(20, 20)), BackgroundColor.rgb()) << "an empty cell shows the background";
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_TRUE(ShowsPiece(frame, QPoint(game.State.Palette[slot].X, game.State.Palette[slot].Y),
+                               slot == 1 ? 0 : 2, slot + 1))
+            << "palette slot " << slot;
+    EXPECT_EQ(frame.pixel(game.State.Palette[4].X + 20, game.State.Palette[4].Y + 20), BackgroundColor.rgb())
+        << "only the slots of the board size are drawn";
+}
+
+TEST_F(RendererTest, APencilMarkCopiesItsRectangleToTheSamePlaceInsideTheCell) {
+    BuildBoard();
+    const QImage frame = Render();
+    const QImage pencil = PencilPicture();
+    const QPoint corner = PencilCorner(3);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            ASSERT_EQ(frame.pixel(CellAt(7) + corner + QPoint(x, y)), pencil.pixel(corner + QPoint(x, y)));
+    EXPECT_EQ(frame.pixel(CellAt(7) + corner + QPoint(10, 10)), BackgroundColor.rgb()) << "the rectangle is inclusive";
+    EXPECT_EQ(frame.pixel(CellAt(7) + PencilCorner(1) + QPoint(5, 5)), BackgroundColor.rgb());
+    game.State.Cells[7].Occupied = 1;
+    game.State.Cells[7].Value = 1;
+    EXPECT_TRUE(ShowsPiece(Render(), CellAt(7), 1, 1)) << "no marks under a piece";
+}
+
+TEST_F(RendererTest, TheToolbarMovesEveryPicturePieceAndLabel42PixelsDown) {
+    BuildBoard(0);
+    const QImage without = Render();
+    BuildBoard(42);
+    const QImage with = Render();
+    ASSERT_EQ(with.size(), QSize(800, 642));
+    EXPECT_EQ(with.copy(0, 42, 800, 600), without);
+    QImage strip(800, 42, with.format());
+    strip.fill(Qt::black);
+    EXPECT_EQ(with.copy(0, 0, 800, 42), strip) << "the strip under the toolbar stays black";
+}
+
+TEST_F(RendererTest, APausedBoardHidesItsPiecesBehindThePausedPicture) {
+    BuildBoard();
+    game.State.Paused = true;
+    QImage frame = Render();
+    EXPECT_EQ(frame.pixel(CellAt(0) + QPoint(20, 20)), PausedColor.rgb());
+    EXPECT_EQ(frame.pixel(CellAt(7) + PencilCorner(3)), PausedColor.rgb());
+
+    scene.PausedPicture.reset();
+    frame = Render();
+    EXPECT_TRUE(ShowsPiece(frame, CellAt(0), 0, 3)) << "without a paused picture the board is drawn as usual";
+}
+
+TEST_F(RendererTest, AFinishedGameShowsItsEndPictureOverTheBoard) {
+    BuildBoard();
+    game.State.GameOver = true;
+    EXPECT_EQ(Render().pixel(CellAt(0) + QPoint(20, 20)), EndGameColor.rgb());
+    game.State.TimedOut = true;  // the fixture theme has no time-out picture
+    EXPECT_TRUE(ShowsPiece(Render(), CellAt(0), 0, 3));
+}
+
+TEST_F(RendererTest, TitleAndEndScreensShowOnlyTheirPictures) {
+    BuildBoard();
+    game.State.ScreenMode = game::TScreenMode::Title;
+    game.State.TitleText.clear();
+    QImage frame = Render();
+    EXPECT_EQ(frame, Plain(TitleColor).convertToFormat(frame.format()));
+    game.State.TitleText = "Please wait. Generating puzzle...";
+    frame = Render();
+    EXPECT_NE(frame.copy(20, 560, 780, 24), Plain(TitleColor).convertToFormat(frame.format()).copy(20, 560, 780, 24))
+        << "the title label is drawn";
+    EXPECT_EQ(frame.copy(0, 0, 800, 550), Plain(TitleColor).convertToFormat(frame.format()).copy(0, 0, 800, 550));
+
+    game.State.ScreenMode = game::TScreenMode::End;
+    EXPECT_EQ(Render().pixel(400, 300), EndColor.rgb());
+    scene.EndPicture.reset();
+    frame = Render();
+    for (const QPoint at : {QPoint(0, 0), QPoint(400, 300), QPoint(30, 570), CellAt(0)})
+        EXPECT_EQ(frame.pixel(at), qRgb(0, 0, 0)) << "with no end picture the end screen is black";
+}
+
+TEST_F(RendererTest, LabelsCarryTheirTextAndTheTimerStaysEmptyWhileHidden) {
+    BuildBoard();
+    const QRect timer(100, 500, 700, 20);
+    game.State.TimerText = "Time:  00:01:02";
+    QImage frame = Render();
+    EXPECT_NE(frame.copy(timer), Plain(BackgroundColor).convertToFormat(frame.format()).copy(timer));
+    game.State.ShowTimer = false;
+    frame = Render();
+    EXPECT_EQ(game.State.TimerText, "");
+    EXPECT_EQ(frame.copy(timer), Plain(BackgroundColor).convertToFormat(frame.format()).copy(timer));
+}
+
+TEST_F(RendererTest, NothingIsDrawnWhileTheBoardIsBuiltOrWithoutADevice) {
+    BuildBoard();
+    game.State.GameReady = false;
+    const QImage frame = Render();
+    EXPECT_EQ(frame.pixel(CellAt(0) + QPoint(20, 20)), qRgb(0, 0, 0));
+    EXPECT_EQ(frame.pixel(5, 5), qRgb(0, 0, 0));
+
+    ReleaseScene(scene);
+    EXPECT_EQ(scene.DX9Vars.Device, nullptr);
+    EXPECT_EQ(scene.PiecesPicture, nullptr);
+    RenderFrame(scene, game.State);  // no device: nothing happens
+    EXPECT_EQ(LoadPicture(scene, folder.Path() + "/title.png"), nullptr);
+}
+
+TEST_F(RendererTest, FadesStepTheSceneAlphaByTen) {
+    BuildBoard();
+    FadeOut1Click(scene);
+    int steps = 0;
+    FadeStepResult result = FadeStepResult::Continue;
+    while (result == FadeStepResult::Continue && steps < 100) result = FadeStep(scene), ++steps;
+    EXPECT_EQ(result, FadeStepResult::Finished);
+    EXPECT_EQ(steps, 26);
+    EXPECT_EQ(scene.SceneAlpha, 0);
+    EXPECT_EQ(Render().pixel(CellAt(0) + QPoint(20, 20)), qRgb(0, 0, 0)) << "pictures fade, the black clear stays";
+
+    scene.CloseAfterFade = true;
+    scene.SceneAlpha = 5;
+    FadeOut1Click(scene);
+    EXPECT_EQ(FadeStep(scene), FadeStepResult::FinishedClose);
+
+    FadeIn1Click(scene);
+    steps = 0;
+    result = FadeStepResult::Continue;
+    while (result == FadeStepResult::Continue && steps < 100) result = FadeStep(scene), ++steps;
+    EXPECT_EQ(steps, 26);
+    EXPECT_EQ(scene.SceneAlpha, 255);
+    EXPECT_FALSE(scene.FadingIn);
+}
