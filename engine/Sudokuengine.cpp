@@ -66,15 +66,15 @@ void TSudokuEngine::Generate(Attempt attempt, GenerationLimits limits, const std
             throw GenerationError("no " + what + " found within " + std::to_string(limits.maxAttempts) +
                                   " attempts");
         ++Attempts;
-        cells_.fill(0);
+        board_.Clear(n * n);
         const std::uint64_t drawsBefore = Random().Draws;
-        if (attempt() && Solver.SolveCells(cells_, n)) break;
+        if (attempt() && Solver.SolveBoard(board_, n)) break;
         if (Random().Draws == drawsBefore)
             throw GenerationError("no " + what +
                                   " can be found: every attempt repeats the same failing grid");
     }
     DimensionSudoku(n, Grid);
-    for (int cell = 0; cell < n * n; ++cell) Grid[cell / n][cell % n] = cells_[cell];
+    for (int cell = 0; cell < n * n; ++cell) Grid[cell / n][cell % n] = board_.grid[cell];
 }
 
 TSudoku TSudokuEngine::GenerateSudoku(int n, int level, std::int32_t number, GenerationLimits limits) {
@@ -100,25 +100,25 @@ TSudoku TSudokuEngine::GenerateSudoku(const TSudoku& pattern, std::int32_t numbe
 }
 
 bool TSudokuEngine::InternalGenerateSudoku() {
-    cells_.fill(0);
+    board_.Clear(Size * Size);
     const bool complete = StandardAttempt();
     DimensionSudoku(Size, Grid);
-    for (int cell = 0; cell < Size * Size; ++cell) Grid[cell / Size][cell % Size] = cells_[cell];
+    for (int cell = 0; cell < Size * Size; ++cell) Grid[cell / Size][cell % Size] = board_.grid[cell];
     return complete;
 }
 
 void TSudokuEngine::InternalGenerateSudoku(const TSudoku& pattern) {
     TSudokuSolver::Cells marks{};
     for (int cell = 0; cell < Size * Size; ++cell) marks[cell] = pattern[cell / Size][cell % Size];
-    cells_.fill(0);
+    board_.Clear(Size * Size);
     PatternAttempt(marks);
     DimensionSudoku(Size, Grid);
-    for (int cell = 0; cell < Size * Size; ++cell) Grid[cell / Size][cell % Size] = cells_[cell];
+    for (int cell = 0; cell < Size * Size; ++cell) Grid[cell / Size][cell % Size] = board_.grid[cell];
 }
 
-bool TSudokuEngine::StandardAttempt() { return ScatterGivens(cells_, GetGivens(Size, Level)); }
+bool TSudokuEngine::StandardAttempt() { return ScatterGivens(board_, GetGivens(Size, Level)); }
 
-bool ScatterGivens(TSudokuSolver::Cells& cells, std::int32_t target) {
+bool ScatterGivens(TBoard& board, std::int32_t target) {
     const RegionTable& regions = Data().Table();
     const int n = regions.size;
     const std::uint32_t all = AllDigits(n);
@@ -128,19 +128,19 @@ bool ScatterGivens(TSudokuSolver::Cells& cells, std::int32_t target) {
         const int row = random.Below(n);
         const int column = random.Below(n);
         const int cell = column + row * n;
-        if (cells[cell] != 0) continue;
+        if (board.grid[cell] != 0) continue;
         const std::uint32_t allowed = used.Allowed(regions, row, column, cell, all);
         if (allowed == 0) {
             // Drawing on would never end when no empty cell allows any digit.
             bool open = false;
             for (int r = 0, other = 0; r < n && !open; ++r)
                 for (int c = 0; c < n && !open; ++c, ++other)
-                    open = cells[other] == 0 && used.Allowed(regions, r, c, other, all) != 0;
+                    open = board.grid[other] == 0 && used.Allowed(regions, r, c, other, all) != 0;
             if (!open) return false;
             continue;
         }
         const int digit = DrawFrom(random, allowed);
-        cells[cell] = static_cast<std::uint8_t>(digit);
+        board.Place(regions, cell, digit);
         used.Place(regions, row, column, cell, digit);
         ++placed;
     }
@@ -159,7 +159,7 @@ void TSudokuEngine::PatternAttempt(const TSudokuSolver::Cells& pattern) {
             const std::uint32_t allowed = used.Allowed(regions, r, c, cell, all);
             if (allowed == 0) continue;
             const int digit = DrawFrom(random, allowed);
-            cells_[cell] = static_cast<std::uint8_t>(digit);
+            board_.Place(regions, cell, digit);
             used.Place(regions, r, c, cell, digit);
         }
     }

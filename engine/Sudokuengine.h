@@ -27,11 +27,11 @@ struct GenerationLimits {
     std::uint64_t maxAttempts = DefaultMaxAttempts;
 };
 
-// Scatters `target` random givens over an empty flat grid of the installed layout's size,
+// Scatters `target` random givens over an empty board of the installed layout's size,
 // each digit one the rule check allows: row then column drawn, a drawn filled cell or a
 // cell with no allowed digit drawn again. Returns false, leaving the givens placed so far,
 // when no empty cell allows any digit (drawing on would never end).
-bool ScatterGivens(std::array<std::uint8_t, MaxCells>& cells, std::int32_t target);
+bool ScatterGivens(TBoard& board, std::int32_t target);
 
 class TSudokuEngine {
 public:
@@ -69,7 +69,7 @@ private:
     bool StandardAttempt();
     void PatternAttempt(const TSudokuSolver::Cells& pattern);
 
-    TSudokuSolver::Cells cells_{};
+    TBoard board_{};
     std::int32_t number_ = 0;
 };
 

@@ -104,7 +104,20 @@ bool TSudokuSolver::SolveSudoku(const TSudoku& grid, int /*level*/) {
 
 bool TSudokuSolver::SolveCells(const Cells& grid, int n) {
     Begin(grid, n);
+    return Solve(false);
+}
+
+bool TSudokuSolver::SolveBoard(const TBoard& board, int n) {
+    Begin(board.grid, n);
+    empty_ = board.empty;
+    std::memcpy(&blocked_[1], &board.blocked[1], sizeof(CellSet) * static_cast<std::size_t>(n));
+    blockedStale_ = false;
+    return Solve(true);
+}
+
+bool TSudokuSolver::Solve(bool stopWhenDoomed) {
     RefreshCandidates(false);
+    firstPass_ = stopWhenDoomed;
     if (SolveSudokuIntern() == InternResult::Search) SolveRecursive();
     return solutionCount_ == 1;
 }
@@ -221,6 +234,19 @@ bool TSudokuSolver::SolveUnique() {
     while (!Holds(planes_[digit], cell)) ++digit;
     SetCell(cell, digit);
     const CellSet& peers = regions_->peers[cell];
+    if (firstPass_) {
+        // Another single of the same digit among the peers loses its only digit: that cell
+        // can never be filled, the rebuild before the first hidden single will find it
+        // dead, and the solve fails with no solution. Nothing after this changes that.
+        CellSet starved;
+        bool dead = false;
+        for (int w = 0; w < kWords; ++w) {
+            starved[w] = once[w] & planes_[digit][w] & peers[w];
+            if (w == (cell >> 6)) starved[w] &= ~(std::uint64_t{1} << (cell & 63));
+            dead |= starved[w] != 0;
+        }
+        if (dead) contradiction_ = true;
+    }
     for (int w = 0; w < kWords; ++w) planes_[digit][w] &= ~peers[w];
     ++counters_[0];
     return true;
@@ -230,6 +256,7 @@ bool TSudokuSolver::SolveUnique() {
 // the lowest digit that only one cell of the unit lists goes into that cell. The lists are
 // NOT updated for it.
 bool TSudokuSolver::SolveLoneRanger() {
+    firstPass_ = false;
     RefreshCandidates(false);
     if (contradiction_) return false;
     const int n = size_;
@@ -268,6 +295,7 @@ TSudokuSolver::InternResult TSudokuSolver::SolveSudokuIntern() {
 
 // Starts a search level; the caller has checked that fewer than two solutions are held.
 void TSudokuSolver::EnterFrame() {
+    firstPass_ = false;
     RefreshCandidates(false);
     ++counters_[4];
     frames_.push_back(Frame{0, 0, -1, false});

@@ -3,12 +3,40 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "Sudokudata.h"
 #include "Sudokuutils.h"
 
 namespace sudoku {
+
+// A flat grid (cell k = column + row * N, 0 = empty) together with what a rebuild of its
+// candidate lists starts from: its empty cells and, per digit, the cells that see that
+// digit placed. The generator keeps one in step as it scatters givens, so the first
+// rebuild of a solve needs no scan of the grid.
+struct TBoard {
+    std::array<std::uint8_t, MaxCells> grid{};
+    CellSet empty{};
+    std::array<CellSet, MaxSize + 1> blocked{};
+
+    // An empty board of `cellCount` cells.
+    void Clear(int cellCount) {
+        std::memset(grid.data(), 0, static_cast<std::size_t>(cellCount));
+        for (int w = 0; w < static_cast<int>(empty.size()); ++w) {
+            const int left = cellCount - 64 * w;
+            empty[w] = left >= 64 ? ~std::uint64_t{0} : left > 0 ? (std::uint64_t{1} << left) - 1 : 0;
+        }
+        for (CellSet& set : blocked) set = {};
+    }
+    // Puts `digit` (1..N) into the empty cell `cell`.
+    void Place(const RegionTable& regions, int cell, int digit) {
+        grid[cell] = static_cast<std::uint8_t>(digit);
+        empty[cell >> 6] &= ~(std::uint64_t{1} << (cell & 63));
+        const CellSet& peers = regions.peers[cell];
+        for (std::size_t w = 0; w < peers.size(); ++w) blocked[digit][w] |= peers[w];
+    }
+};
 
 // Solves by naked singles, hidden singles and a (deliberately non-exhaustive) search,
 // recording each complete grid it reaches and stopping once it holds two.
@@ -20,8 +48,12 @@ public:
     // True when the solve ends with exactly one recorded solution. `level` is not used.
     // The caller's grid is not changed. Uses the region layout installed in Data().
     bool SolveSudoku(const TSudoku& grid, int level);
-    // The same on a flat grid of size n, for the generator's attempt loop.
+    // The same on a flat grid of size n.
     bool SolveCells(const Cells& grid, int n);
+    // The same on a board kept by the generator, for its attempt loop: the outcome and the
+    // solutions are the same, but a solve that is sure to fail may stop early, so its
+    // counters (and score) are only those of a passing solve.
+    bool SolveBoard(const TBoard& board, int n);
 
     // Counters[0] + 5 x Counters[1] + 10 x Counters[4] of the last solve.
     std::int32_t GetDifficultyScore() const;
@@ -54,6 +86,7 @@ private:
 
     void Load(const Cells& grid, int n);
     void Begin(const Cells& grid, int n);
+    bool Solve(bool stopWhenDoomed);
     void RefreshCandidates(bool keepGoing);
     std::uint32_t ListOf(int cell) const;
     void SetCell(int cell, int value);
@@ -89,6 +122,10 @@ private:
     std::array<CellSet, MaxSize + 1> blocked_{};
     bool blockedStale_ = true;
     bool contradiction_ = true;
+    // The first run of naked singles of a board solve, before any hidden single or search:
+    // the lists are then exact, and a cell that loses its last digit dooms the solve, which
+    // stops there.
+    bool firstPass_ = false;
     std::array<std::int32_t, 5> counters_{};
 
     std::vector<Cells> solutions_;

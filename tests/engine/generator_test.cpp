@@ -117,12 +117,13 @@ TEST(Generator, ScatteringStopsWhenNoEmptyCellAllowsADigit) {
         SetGlobalSeed(size);
         int stopped = 0;
         for (int attempt = 0; attempt < 20; ++attempt) {
-            TSudokuSolver::Cells cells{};
-            if (ScatterGivens(cells, size * size)) continue;
+            TBoard board;
+            board.Clear(size * size);
+            if (ScatterGivens(board, size * size)) continue;
             ++stopped;
             TSudoku grid;
             DimensionSudoku(size, grid);
-            for (int cell = 0; cell < size * size; ++cell) grid[cell / size][cell % size] = cells[cell];
+            for (int cell = 0; cell < size * size; ++cell) grid[cell / size][cell % size] = board.grid[cell];
             for (int cell = 0; cell < size * size; ++cell) {
                 const int r = cell / size, c = cell % size;
                 if (grid[r][c] != 0) {

@@ -118,6 +118,19 @@ TEST(Solver, AgreesWithThePlainStepByStepSolverOnGeneratedGrids) {
                 ASSERT_EQ(fast.SolutionCount(), static_cast<int>(plain.Solutions.size()));
                 for (int i = 0; i < fast.SolutionCount(); ++i)
                     ASSERT_EQ(fast.Solution(i), plain.Solutions[static_cast<std::size_t>(i)]) << RowsFromGrid(engine.Grid);
+
+                // The generator's own path may stop a doomed solve early: same outcome, and
+                // a passing solve keeps every counter.
+                TBoard board;
+                board.Clear(size * size);
+                for (int cell = 0; cell < size * size; ++cell)
+                    if (const int digit = engine.Grid[cell / size][cell % size]) board.Place(Data().Table(), cell, digit);
+                TSudokuSolver generatorPath;
+                ASSERT_EQ(generatorPath.SolveBoard(board, size), passed) << RowsFromGrid(engine.Grid);
+                if (passed) {
+                    ASSERT_EQ(generatorPath.Counters(), counters) << RowsFromGrid(engine.Grid);
+                    ASSERT_EQ(generatorPath.Solution(0), fast.Solution(0));
+                }
             }
         }
     }
