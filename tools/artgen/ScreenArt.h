@@ -1,0 +1,27 @@
+// The pictures of the layout file: the title screen and the end screen, and where the Title
+// label sits on the title screen.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+#include "ThemeLayout.h"
+
+namespace artgen {
+
+// The Title label (wait texts and the new-version message): a band along the bottom that
+// the title picture leaves dark and plain.
+constexpr LabelPlace TitlePlace{0, 552, 800, 30, 1};
+
+// The title screen, 800 x 600: the name, a row of pieces and the band for the Title label.
+QImage TitlePicture();
+// The end screen, 800 x 600, shown while the program says goodbye.
+QImage EndPicture();
+
+// Writes "Pictures/title.png" and "Pictures/end.png" under `dataFolder`; returns the paths
+// written, relative to it.
+std::vector<QString> WriteScreens(const QString& dataFolder);
+
+}  // namespace artgen

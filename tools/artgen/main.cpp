@@ -1,0 +1,57 @@
+// kestrova-artgen: draws every picture of the program folder and writes the theme files
+// that name them. The same sources always give the same files.
+//
+//   kestrova-artgen [--preview FOLDER] DATA_FOLDER
+//
+// DATA_FOLDER is the program folder's source (data/ of the repository). With --preview it
+// also writes sample frames of every theme into FOLDER.
+#include <QGuiApplication>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "Preview.h"
+#include "ScreenArt.h"
+#include "ThemeLayout.h"
+#include "ThemeStyle.h"
+#include "ToolbarArt.h"
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+
+    QString dataFolder;
+    QString previewFolder;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--preview" && i + 1 < args.size()) previewFolder = args[++i];
+        else if (!args[i].startsWith("--") && dataFolder.isEmpty()) dataFolder = args[i];
+        else dataFolder.clear(), i = static_cast<int>(args.size());
+    }
+    if (dataFolder.isEmpty()) {
+        std::fprintf(stderr, "usage: kestrova-artgen [--preview FOLDER] DATA_FOLDER\n");
+        return 2;
+    }
+
+    try {
+        int files = 0;
+        for (const auto& style : {artgen::MakeWoodStyle(), artgen::MakeNightStyle()}) {
+            artgen::WriteBackground(*style, dataFolder);
+            ++files;
+            for (int n = 4; n <= 9; ++n) {
+                const artgen::ThemeLayout layout = artgen::LayoutFor(n);
+                files += static_cast<int>(artgen::WriteTheme(*style, layout, dataFolder).size());
+                if (!previewFolder.isEmpty()) artgen::WritePreview(*style, layout, previewFolder);
+            }
+        }
+        files += static_cast<int>(artgen::WriteScreens(dataFolder).size());
+        files += static_cast<int>(artgen::WriteToolbar(dataFolder).size());
+        std::printf("kestrova-artgen: %d files written under %s\n", files, qPrintable(dataFolder));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kestrova-artgen: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
