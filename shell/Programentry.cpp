@@ -13,6 +13,23 @@ namespace {
 
 void ShowError(const QString& message) { QMessageBox::critical(nullptr, QStringLiteral("Kestrova"), message); }
 
+// An error that escapes a handler is shown in an error box and the program goes on.
+class KestrovaApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            ShowError(QString::fromUtf8(error.what()));
+        } catch (...) {
+            ShowError(QString());
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<TForm1> StartFirstInstance(platform::SingleInstance& guard, const std::string& programFolder) {
@@ -23,7 +40,7 @@ std::unique_ptr<TForm1> StartFirstInstance(platform::SingleInstance& guard, cons
 }
 
 int RunProgram(int argc, char** argv) {
-    QApplication application(argc, argv);
+    KestrovaApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setOrganizationName(QStringLiteral("Kestrova"));
     platform::SingleInstance guard;
