@@ -1,5 +1,6 @@
-// Drawing pieces both styles share: rounded tiles, the board's lines by region, and a
-// colouring of the regions so that neighbouring regions can be told apart.
+// Drawing pieces the styles and screens share: rounded tiles, the board's lines by region, a
+// colouring of the regions so that neighbouring regions can be told apart, stars, and the
+// wood and night-sky textures.
 #pragma once
 
 #include <QColor>

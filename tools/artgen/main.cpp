@@ -24,13 +24,14 @@ int main(int argc, char** argv) {
 
     QString dataFolder;
     QString previewFolder;
+    bool usable = true;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--preview" && i + 1 < args.size()) previewFolder = args[++i];
         else if (!args[i].startsWith("--") && dataFolder.isEmpty()) dataFolder = args[i];
-        else dataFolder.clear(), i = static_cast<int>(args.size());
+        else usable = false;
     }
-    if (dataFolder.isEmpty()) {
+    if (!usable || dataFolder.isEmpty()) {
         std::fprintf(stderr, "usage: kestrova-artgen [--preview FOLDER] DATA_FOLDER\n");
         return 2;
     }
