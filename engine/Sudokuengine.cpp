@@ -28,13 +28,29 @@ struct UsedDigits {
     }
 };
 
-// xRandomFrom over the ascending list held in `allowed`: one word drawn.
+// The digits 1..8 of a list as a byte: how many, and the k-th of them, by table.
+struct ByteLists {
+    std::array<std::uint8_t, 256> count{};
+    std::array<std::array<std::uint8_t, 8>, 256> digit{};
+    constexpr ByteLists() {
+        for (int bits = 0; bits < 256; ++bits) {
+            for (int d = 0; d < 8; ++d) {
+                if ((bits >> d) & 1) digit[bits][count[bits]++] = static_cast<std::uint8_t>(d + 1);
+            }
+        }
+    }
+};
+constexpr ByteLists kByteLists;
+
+// xRandomFrom over the ascending list held in `allowed` (bit d = digit d): one word drawn.
 inline int DrawFrom(RandomStream& random, std::uint32_t allowed) {
-    std::uint32_t bits = allowed - ((allowed >> 1) & 0x55555555u);
-    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
-    const auto count = static_cast<std::int32_t>((((bits + (bits >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
-    for (int index = random.Below(count); index > 0; --index) allowed &= allowed - 1;
-    return std::countr_zero(allowed);
+    const std::uint32_t low = (allowed >> 1) & 0xffu;  // digits 1..8
+    const std::uint32_t high = allowed >> 9;            // digits 9..16
+    const int lowCount = kByteLists.count[low];
+    const int count = lowCount + kByteLists.count[high & 0xffu];
+    const int index = random.Below(count);
+    if (index < lowCount) return kByteLists.digit[low][index];
+    return 8 + kByteLists.digit[high & 0xffu][index - lowCount];
 }
 
 std::uint32_t AllDigits(int n) { return ((1u << n) - 1u) << 1; }
