@@ -21,7 +21,11 @@
 //
 // Speed comes from representation only: candidate lists are held as one cell set per digit,
 // grids are flat byte arrays, pushed grids are found through a hash table, and nothing is
-// allocated once the buffers have grown. Every step and its order is kept.
+// allocated once the buffers have grown. Every step and its order is kept. One early exit
+// changes no outcome: in the generator's attempts (SolveBoard), while the first run of naked
+// singles works on exact lists, a single that empties another cell's list dooms the solve
+// (that cell can never be filled and the next rebuild finds it dead), so it stops there;
+// only the counters of such a failing solve differ, and nobody reads them.
 //
 // One corner the steps leave open: after a pop the search reads position k of the rebuilt
 // list of a cell, and that list may be shorter than the one the count was taken from. The
