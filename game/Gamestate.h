@@ -72,6 +72,11 @@ struct GameTexts {
     std::string ShowSolutionText = "Show Solution";
     std::string PuzzleNumberWord = "Puzzle number";
     std::string GenerationFailedText = "The puzzle could not be made:";
+    std::string SolveCellPromptText = "Now click on a cell to be solved.";
+    std::string DoingWellText = "You are doing well";  // ", <empty cells> more to go!"
+    std::string MoreToGoText = "more to go!";
+    std::string YouHaveText = "You have";  // " <wrong pieces> error(s)."
+    std::string ErrorCountText = "error(s).";
 };
 
 struct GameState {

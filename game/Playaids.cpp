@@ -1,1 +1,248 @@
 #include "Playaids.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "Gameclock.h"
+#include "Newgame.h"
+
+namespace game {
+
+namespace {
+
+int BoardCells(const GameState& state) { return state.BoardSize * state.BoardSize; }
+
+TPieceSprite& CellAt(GameState& state, int k) { return state.Cells[static_cast<std::size_t>(k)]; }
+
+bool HoldsSolution(const GameState& state, int k) {
+    const TPieceSprite& cell = state.Cells[static_cast<std::size_t>(k)];
+    return cell.Occupied && cell.Value == state.SolutionValues[static_cast<std::size_t>(k)];
+}
+
+bool IsWrongPiece(const GameState& state, int k) {
+    const TPieceSprite& cell = state.Cells[static_cast<std::size_t>(k)];
+    return cell.Occupied && cell.Value != state.SolutionValues[static_cast<std::size_t>(k)];
+}
+
+bool HasEmptyCell(const GameState& state) {
+    for (int k = 0; k < BoardCells(state); ++k)
+        if (!state.Cells[static_cast<std::size_t>(k)].Occupied) return true;
+    return false;
+}
+
+// Some cell is empty or holds a wrong piece: there is something left to solve.
+bool HasCellToSolve(const GameState& state) {
+    for (int k = 0; k < BoardCells(state); ++k)
+        if (!HoldsSolution(state, k)) return true;
+    return false;
+}
+
+bool IsPaletteDigit(const GameState& state, int digit) { return digit >= 1 && digit <= state.BoardSize; }
+
+TPaletteSlot& SlotOf(GameState& state, int digit) { return state.Palette[static_cast<std::size_t>(digit - 1)]; }
+
+// What follows every solved cell: the candidates follow the board, a full board is judged.
+void AfterSolvedCell(Game& game) {
+    if (game.State.AutoPencilOn) RecomputeAutoPencil(game.State);
+    if (!HasEmptyCell(game.State)) CheckCompletion(game);
+}
+
+// The aids that read or change the player's board, off while the solution is shown.
+void EnableBoardAids(Game& game, bool enabled) {
+    for (const GameCommand& command :
+         {commands::ShowProgress, commands::ShowErrors, commands::AutoPencil, commands::SolveDesiredCell})
+        SetCommandEnabled(game.Window, command, enabled);
+    SetCommandEnabled(game.Window, commands::SolveRandomCell, enabled && !game.State.SolveCellMode);
+}
+
+}  // namespace
+
+CellRandom::CellRandom()
+    : generator_(static_cast<std::mt19937::result_type>(
+          std::random_device{}() ^
+          static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()))) {}
+
+CellRandom::CellRandom(std::uint32_t seed) : generator_(seed) {}
+
+void CellRandom::Seed(std::uint32_t seed) { generator_.seed(seed); }
+
+int CellRandom::Draw(int count) { return std::uniform_int_distribution<int>(0, std::max(count, 1) - 1)(generator_); }
+
+void RefreshErrorLooks(GameState& state) {
+    for (int k = 0; k < BoardCells(state); ++k) {
+        TPieceSprite& cell = CellAt(state, k);
+        if (!cell.Occupied) continue;
+        if (state.ShowErrorsOn) {
+            if (cell.Look == LookPlayer && IsWrongPiece(state, k)) cell.Look = LookWrong;
+        } else if (cell.Look == LookWrong) {
+            cell.Look = LookPlayer;
+        }
+    }
+}
+
+void SaveOwnPencilMarks(GameState& state) { state.SavedPencilMarks = state.PencilMarks; }
+
+void RestoreOwnPencilMarks(GameState& state) {
+    for (int k = 0; k < BoardCells(state); ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        if (!state.Cells[index].Occupied) state.PencilMarks[index] = state.SavedPencilMarks[index];
+    }
+}
+
+void BackupBoard(GameState& state) {
+    for (int k = 0; k < BoardCells(state); ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        TPieceSprite& cell = state.Cells[index];
+        state.SolutionBackup[index] = {cell.Value, cell.Look, cell.Movable, cell.Occupied};
+        const bool given = cell.Occupied && !cell.Movable;
+        cell.Look = given ? LookGiven : LookPlayer;
+        cell.Value = std::clamp<int>(state.SolutionValues[index], 1, MaxBoardSize);
+        cell.Occupied = 1;
+        cell.Movable = 0;
+    }
+}
+
+void SolveCell(Game& game, int k) {
+    GameState& state = game.State;
+    if (k < 0 || k >= BoardCells(state)) return;
+    const int digit = state.SolutionValues[static_cast<std::size_t>(k)];
+    if (!IsPaletteDigit(state, digit) || HoldsSolution(state, k)) return;
+    TPieceSprite& cell = CellAt(state, k);
+
+    // A wrong piece of the player leaves the cell for the palette; the cell is empty until
+    // the right digit arrives, so the piece is never on the board and in the palette at once.
+    if (cell.Occupied && cell.Movable && cell.Value != digit) {
+        if (IsPaletteDigit(state, cell.Value)) {
+            TPaletteSlot& slot = SlotOf(state, cell.Value);
+            ++slot.Count;
+            if (slot.Count > 0) {
+                slot.Look = LookPlayer;
+                slot.Movable = 1;
+                slot.Occupied = 1;
+            }
+        }
+        cell.Occupied = 0;
+    }
+
+    bool placed = false;
+    TPaletteSlot& slot = SlotOf(state, digit);
+    if (slot.Count > 0) {
+        --slot.Count;
+        if (slot.Count == 0) {
+            slot.Look = LookGiven;
+            slot.Movable = 0;
+        }
+        placed = true;
+    } else {
+        // Every piece of the digit is on the board, so one of them sits in a wrong cell.
+        for (int j = 0; j < BoardCells(state) && !placed; ++j) {
+            if (j == k) continue;
+            TPieceSprite& other = CellAt(state, j);
+            if (other.Occupied && other.Value == digit && IsWrongPiece(state, j)) {
+                other.Occupied = 0;
+                placed = true;
+            }
+        }
+    }
+    if (placed) {
+        cell.Value = digit;
+        cell.Look = LookPlayer;
+        cell.Movable = 1;
+        cell.Occupied = 1;
+    }
+    game.Audio.PlayEffect(SoundEffect::PieceDrop);
+}
+
+void SolveDesiredCell(Game& game, int k) {
+    GameState& state = game.State;
+    if (k < 0 || k >= BoardCells(state) || HoldsSolution(state, k)) return;
+    const TPieceSprite& cell = CellAt(state, k);
+    if (!cell.Occupied || cell.Movable) SolveCell(game, k);
+    state.SolveCellMode = false;
+    SetCommandEnabled(game.Window, commands::SolveRandomCell, true);
+    state.StatusText = state.Texts.PlayText;
+    AfterSolvedCell(game);
+    game.Window.Repaint();
+}
+
+void ShowErrors1Click(Game& game, bool checked) {
+    SetCommandChecked(game.Window, commands::ShowErrors, checked);
+    game.State.ShowErrorsOn = checked;
+    RefreshErrorLooks(game.State);
+    game.Window.Repaint();
+}
+
+void AutoPencil1Click(Game& game, bool checked) {
+    GameState& state = game.State;
+    SetCommandChecked(game.Window, commands::AutoPencil, checked);
+    if (checked == state.AutoPencilOn) return;
+    state.AutoPencilOn = checked;
+    if (checked) {
+        SaveOwnPencilMarks(state);
+        RecomputeAutoPencil(state);
+    } else {
+        ClearAllPencilMarks(state);
+        RestoreOwnPencilMarks(state);
+    }
+    game.Window.Repaint();
+}
+
+void ShowProgress1Click(Game& game) {
+    GameState& state = game.State;
+    int empty = 0;
+    int wrong = 0;
+    for (int k = 0; k < BoardCells(state); ++k) {
+        if (!CellAt(state, k).Occupied)
+            ++empty;
+        else if (IsWrongPiece(state, k))
+            ++wrong;
+    }
+    if (empty == 0) return;
+    if (wrong == 0)
+        state.StatusText = state.Texts.DoingWellText + ", " + std::to_string(empty) + " " + state.Texts.MoreToGoText;
+    else
+        state.StatusText = state.Texts.YouHaveText + " " + std::to_string(wrong) + " " + state.Texts.ErrorCountText;
+    state.MessageShown = true;
+    game.Window.Repaint();
+}
+
+void ShowDesiredCell1Click(Game& game) {
+    GameState& state = game.State;
+    if (HasCellToSolve(state)) {
+        state.SolveCellMode = true;
+        state.StatusText = state.Texts.SolveCellPromptText;
+        SetCommandEnabled(game.Window, commands::SolveRandomCell, false);
+    }
+    game.Window.Repaint();
+}
+
+void ShowRandomCell1Click(Game& game, CellRandom& random) {
+    GameState& state = game.State;
+    if (HasCellToSolve(state)) {
+        int k = random.Draw(BoardCells(state));
+        while (HoldsSolution(state, k)) k = random.Draw(BoardCells(state));
+        SolveCell(game, k);
+    }
+    state.StatusText = state.Texts.PlayText;
+    AfterSolvedCell(game);
+    game.Window.Repaint();
+}
+
+void ShowSolution1Click(Game& game, bool checked) {
+    GameState& state = game.State;
+    SetCommandChecked(game.Window, commands::ShowSolution, checked);
+    if (checked == state.SolutionShown) return;
+    state.SolutionShown = checked;
+    EnableBoardAids(game, !checked);
+    if (checked) {
+        BackupBoard(state);
+    } else {
+        game.Window.SetCommandText(commands::ShowSolution.MenuItem, state.Texts.ShowSolutionText);
+        game.Window.SetCommandText(commands::ShowSolution.ToolButton, state.Texts.ShowSolutionText);
+        RestoreBoard(state);
+    }
+    game.Window.Repaint();
+}
+
+}  // namespace game
