@@ -25,6 +25,10 @@ void SilentAudio::StartMusicFade(const std::string&) { fadeDone_ = true; }
 
 bool SilentAudio::MusicFadeDone() const { return fadeDone_; }
 
+void SilentAudio::PauseMusic() {}
+
+void SilentAudio::ResumeMusic() {}
+
 void SilentAudio::LoadThemeEffects(const std::string&) {}
 
 void SilentAudio::PlayEffect(SoundEffect) {}

@@ -36,6 +36,11 @@ public:
     virtual void StartMusicFade(const std::string& musicFile) = 0;
     // True once the last fade has finished and its music runs.
     virtual bool MusicFadeDone() const = 0;
+    // Pause: a fade in progress ends at once (its new music starts at the user's volume),
+    // then the music stops where it is.
+    virtual void PauseMusic() = 0;
+    // Continues the music stopped by PauseMusic from where it stopped.
+    virtual void ResumeMusic() = 0;
     // Loads the ten effects a theme file names, replacing the effects held.
     virtual void LoadThemeEffects(const std::string& themeFile) = 0;
     // Plays one effect from its start.
@@ -52,6 +57,8 @@ public:
     void PlayMusicFile(const std::string& path) override;
     void StartMusicFade(const std::string& musicFile) override;
     bool MusicFadeDone() const override;
+    void PauseMusic() override;
+    void ResumeMusic() override;
     void LoadThemeEffects(const std::string& themeFile) override;
     void PlayEffect(SoundEffect effect) override;
     void Release() override;

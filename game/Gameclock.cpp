@@ -1,1 +1,184 @@
 #include "Gameclock.h"
+
+#include "Boardinput.h"
+#include "Newgame.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int64_t SecondsPerDay = 86400;
+
+std::string TwoDigits(std::int64_t value) {
+    std::string text = std::to_string(value);
+    if (text.size() < 2) text.insert(0, 2 - text.size(), '0');
+    return text;
+}
+
+void SetPauseChecked(Game& game, bool checked) { SetCommandChecked(game.Window, commands::Pause, checked); }
+
+// The commands a pause takes away, all back on, except the aids while the solution is
+// shown and Solve Random Cell while Solve Desired Cell waits for its click.
+void EnablePausedCommands(Game& game) {
+    const GameState& state = game.State;
+    SetCommandEnabled(game.Window, commands::NewPuzzle, true);
+    if (!state.SolutionShown) {
+        for (const GameCommand& command :
+             {commands::ShowProgress, commands::ShowErrors, commands::AutoPencil, commands::SolveDesiredCell})
+            SetCommandEnabled(game.Window, command, true);
+        if (!state.SolveCellMode) SetCommandEnabled(game.Window, commands::SolveRandomCell, true);
+    }
+    for (const GameCommand& command : {commands::Restart, commands::ShowSolution, commands::SoundOptions})
+        SetCommandEnabled(game.Window, command, true);
+}
+
+void PauseOn(Game& game) {
+    for (const GameCommand& command :
+         {commands::NewPuzzle, commands::Restart, commands::ShowProgress, commands::ShowErrors, commands::AutoPencil,
+          commands::ShowSolution, commands::SolveDesiredCell, commands::SolveRandomCell, commands::SoundOptions})
+        SetCommandEnabled(game.Window, command, false);
+    game.State.Paused = true;
+    game.Audio.PlayEffect(SoundEffect::GamePause);
+    game.Audio.PauseMusic();
+    game.Window.StopClock();
+}
+
+// Pause off; `withEffect` is false when the pause is left silently.
+void PauseOff(Game& game, bool withEffect) {
+    EnablePausedCommands(game);
+    game.State.Paused = false;
+    if (withEffect) game.Audio.PlayEffect(SoundEffect::GameResume);
+    game.Audio.ResumeMusic();
+    game.Window.ResumeClock();
+}
+
+}  // namespace
+
+void StartClock(GameState& state, const platform::Clock& clock) {
+    state.ElapsedSeconds = 0;
+    state.StartTick = clock.TickCount();
+    state.PausedMs = 0;
+}
+
+void StopClock(GameState& state, const platform::Clock& clock) { state.PauseTick = clock.TickCount(); }
+
+void ResumeClock(GameState& state, const platform::Clock& clock) {
+    state.PauseTick = clock.TickCount() - state.PauseTick;
+    state.PausedMs += state.PauseTick;
+}
+
+void ClockTick(GameState& state, const platform::Clock& clock) {
+    const std::uint32_t playedMs = clock.TickCount() - state.StartTick - state.PausedMs;
+    state.ElapsedSeconds = static_cast<std::int32_t>(playedMs / 1000);
+}
+
+std::string FormatClockTime(std::int64_t seconds) {
+    if (seconds < 0) seconds = -seconds;
+    if (seconds >= SecondsPerDay) seconds %= SecondsPerDay;
+    return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds % 3600 / 60) + ":" + TwoDigits(seconds % 60);
+}
+
+void UpdateTimeDisplay(Game& game) {
+    GameState& state = game.State;
+    // 64 bits: a loaded time and a countdown length come from files and may be anything.
+    std::int64_t seconds = std::int64_t{state.ElapsedSeconds} + state.LoadedSeconds;
+    if (state.Countdown) {
+        const std::int64_t remaining = state.TimeoutSeconds - seconds;
+        if (state.EndGameOnTimeout) {
+            if (remaining > 0) {
+                seconds = remaining;
+            } else {
+                seconds = 0;
+                state.ElapsedSeconds = 0;
+                // A game won in the same moment (the win stopped the clock after this refresh
+                // was under way) stays won.
+                if (!state.GameOver) TimeOutGame(game);
+            }
+        } else {
+            if (remaining == 0 && !state.TimeoutSignalled) {
+                game.Audio.PlayEffect(SoundEffect::GameEndTimeout);
+                state.TimeoutSignalled = true;
+            }
+            seconds = remaining;
+        }
+    }
+    const char* sign = seconds < 0 ? "-" : " ";
+    state.TimerText = state.Texts.TimeWord + ": " + sign + FormatClockTime(seconds);
+    game.Window.Repaint();
+}
+
+void PauseGame1Click(Game& game) {
+    const bool pause = !game.State.Paused;
+    SetPauseChecked(game, pause);
+    if (pause)
+        PauseOn(game);
+    else
+        PauseOff(game, true);
+    game.Window.Repaint();
+}
+
+void ResumeFromPause(Game& game) {
+    if (!game.State.Paused) return;
+    SetPauseChecked(game, false);
+    PauseOff(game, false);
+}
+
+void CheckCompletion(Game& game) {
+    const GameState& state = game.State;
+    if (state.GameOver) return;
+    const int n = state.BoardSize;
+    bool allPlaced = true;
+    for (int slot = 0; slot < n; ++slot)
+        if (state.Palette[static_cast<std::size_t>(slot)].Count != 0) allPlaced = false;
+    bool solved = true;
+    for (int k = 0; k < n * n; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        const TPieceSprite& cell = state.Cells[index];
+        if (!cell.Occupied || cell.Value != state.SolutionValues[index]) solved = false;
+    }
+    if (solved)
+        WinGame(game);
+    else if (allPlaced)
+        ReportRemainingErrors(game);
+}
+
+void WinGame(Game& game) {
+    GameState& state = game.State;
+    DisableGameCommands(game);
+    state.GameOver = true;
+    state.TimedOut = false;
+    state.ShowTimer = true;
+    game.Window.StopClock();
+    UpdateTimeDisplay(game);
+    state.StatusText = state.Texts.WellDoneText;
+    game.Audio.PlayEffect(SoundEffect::GameEndOK);
+    game.Window.Repaint();
+}
+
+void TimeOutGame(Game& game) {
+    GameState& state = game.State;
+    CancelDrag(game);
+    DisableGameCommands(game);
+    state.GameOver = true;
+    state.TimedOut = true;
+    state.ShowTimer = true;
+    game.Window.StopClock();
+    state.StatusText = state.Texts.TimedOutText;
+    game.Audio.PlayEffect(SoundEffect::GameEndTimeout);
+}
+
+void ReportRemainingErrors(Game& game) {
+    GameState& state = game.State;
+    const int n = state.BoardSize;
+    int errors = 0;
+    for (int k = 0; k < n * n; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        const TPieceSprite& cell = state.Cells[index];
+        if (!cell.Occupied || cell.Value != state.SolutionValues[index]) ++errors;
+    }
+    state.StatusText = state.Texts.RemainingErrorsText + " " + std::to_string(errors) + " " + state.Texts.ErrorsWord;
+    game.Audio.PlayEffect(SoundEffect::GameEndError);
+    game.Window.Repaint();
+}
+
+}  // namespace game

@@ -68,6 +68,10 @@ struct GameTexts {
     std::string GeneratingText = "Please wait. Generating puzzle...";
     std::string RestartingText = "Please wait. Restarting puzzle...";
     std::string TimeWord = "Time";
+    std::string WellDoneText = "Well done!";
+    std::string TimedOutText = "Game timed out.";
+    std::string RemainingErrorsText = "Sorry, but you still have";  // " <wrong pieces> errors!"
+    std::string ErrorsWord = "errors!";
     std::string LevelWord = "Level";
     std::string ShowSolutionText = "Show Solution";
     std::string PuzzleNumberWord = "Puzzle number";

@@ -38,6 +38,8 @@ public:
     void PlayMusicFile(const std::string& path) override { Music.push_back(path); }
     void StartMusicFade(const std::string& musicFile) override { Music.push_back("fade " + musicFile); }
     bool MusicFadeDone() const override { return true; }
+    void PauseMusic() override { Music.push_back("pause"); }
+    void ResumeMusic() override { Music.push_back("resume"); }
     void LoadThemeEffects(const std::string& themeFile) override { EffectThemes.push_back(themeFile); }
     void PlayEffect(game::SoundEffect effect) override { Effects.push_back(effect); }
     void Release() override {}
