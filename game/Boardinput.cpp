@@ -1,1 +1,283 @@
 #include "Boardinput.h"
+
+#include <algorithm>
+
+#include "Gameclock.h"
+#include "Newgame.h"
+#include "Playaids.h"
+
+namespace game {
+
+namespace {
+
+constexpr int OpaqueAlpha = 255;
+constexpr char EscapeKey = 27;
+
+int CellCount(const GameState& state) { return state.BoardSize * state.BoardSize; }
+
+int Half(const GameState& state) { return state.PieceWidth / 2; }
+
+TPieceSprite& Cell(GameState& state, int k) { return state.Cells[static_cast<std::size_t>(k)]; }
+
+TPieceSprite& DragPiece(GameState& state) { return Cell(state, CellCount(state)); }
+
+bool Dragging(const GameState& state) { return state.DragIndex == CellCount(state); }
+
+// The square index of a scene coordinate along one axis, brought into 0..N-1.
+int SquareIndex(const GameState& state, int position, int boardPos) {
+    return std::clamp((position - boardPos) / state.SquareWidth, 0, state.BoardSize - 1);
+}
+
+void EndPieceMove(GameState& state) {
+    DragPiece(state).Occupied = 0;
+    state.DragIndex = -1;
+    state.DragSourceCell = -1;
+    state.MovingPlacedPiece = false;
+}
+
+void EndPaletteDrag(GameState& state) {
+    TPieceSprite& piece = DragPiece(state);
+    piece.X = piece.HomeX;
+    piece.Y = piece.HomeY;
+    piece.Occupied = 0;
+    state.DragIndex = -1;
+    state.DragPaletteSlot = -1;
+    state.DraggingFromPalette = false;
+}
+
+// The drag piece takes the look and place of `source` (a cell or a palette slot) and
+// follows the mouse from there.
+void LiftDragPiece(GameState& state, const TPieceSprite& source) {
+    TPieceSprite& piece = DragPiece(state);
+    piece.X = piece.HomeX = source.X;
+    piece.Y = piece.HomeY = source.Y;
+    piece.Value = source.Value;
+    piece.Look = LookPlayer;
+    piece.Occupied = 1;
+    state.DragIndex = CellCount(state);
+}
+
+// A piece placed on empty cell t by the player.
+void PlacePiece(GameState& state, int t, int value) {
+    TPieceSprite& cell = Cell(state, t);
+    cell.Value = value;
+    cell.Look = LookPlayer;
+    cell.Movable = 1;
+    cell.Occupied = 1;
+    if (state.MessageShown) {
+        state.StatusText = state.Texts.PlayText;
+        state.MessageShown = false;
+    }
+}
+
+// What every placement is followed by: the target's own marks go, and the aids that are
+// on catch up with the new board.
+void AfterPlacement(GameState& state, int t) {
+    ClearCellPencilMarks(state, t);
+    if (state.ShowErrorsOn) RefreshErrorLooks(state);
+    if (state.AutoPencilOn) RecomputeAutoPencil(state);
+}
+
+// A moved piece that lands nowhere goes back to the palette; its source cell stays empty.
+void ReturnMovedPieceToPalette(Game& game) {
+    GameState& state = game.State;
+    ReturnPieceToPalette(state, DragPiece(state).Value - 1);
+    if (state.AutoPencilOn) RecomputeAutoPencil(state);
+    EndPieceMove(state);
+    game.Window.Repaint();
+    game.Audio.PlayEffect(SoundEffect::PieceOutErr);
+}
+
+void CancelPaletteDrag(Game& game) {
+    EndPaletteDrag(game.State);
+    game.Window.Repaint();
+    game.Audio.PlayEffect(SoundEffect::PieceOutErr);
+}
+
+void DropMovedPiece(Game& game, MouseButton button) {
+    GameState& state = game.State;
+    if (!DropIsOnBoard(state)) {
+        ReturnMovedPieceToPalette(game);
+        return;
+    }
+    const int t = DropCell(state);
+    TPieceSprite& piece = DragPiece(state);
+    if (button != MouseButton::Left || Cell(state, t).Occupied) {
+        // Back into the cell it came from; any other button than the left one ends the move
+        // the same way, so that no piece is lost and the board takes input again.
+        piece.X = piece.HomeX;
+        piece.Y = piece.HomeY;
+        Cell(state, state.DragSourceCell).Occupied = 1;
+        EndPieceMove(state);
+        game.Window.Repaint();
+        game.Audio.PlayEffect(SoundEffect::PieceInErr);
+        return;
+    }
+    PlacePiece(state, t, piece.Value);
+    EndPieceMove(state);
+    game.Audio.PlayEffect(SoundEffect::PieceDrop);
+    AfterPlacement(state, t);
+    game.Window.Repaint();
+}
+
+void DropPalettePiece(Game& game, MouseButton button) {
+    GameState& state = game.State;
+    if (!DropIsOnBoard(state)) {
+        CancelPaletteDrag(game);
+        return;
+    }
+    const int t = DropCell(state);
+    const int value = DragPiece(state).Value;
+    if (button != MouseButton::Left) {
+        if (!Cell(state, t).Occupied && !state.AutoPencilOn) SetPencilMark(state, t, value);
+        EndPaletteDrag(state);
+        game.Window.Repaint();
+        return;
+    }
+    const int slot = state.DragPaletteSlot;
+    // A pencil drag ended with the left button may carry a digit with no pieces left: it
+    // places nothing, so the palette never gives out more pieces than it holds.
+    const bool available = slot >= 0 && slot < state.BoardSize && state.Palette[static_cast<std::size_t>(slot)].Count > 0;
+    if (Cell(state, t).Occupied || !available) {
+        CancelPaletteDrag(game);
+        return;
+    }
+    PlacePiece(state, t, value);
+    TakePieceFromPalette(state, slot);
+    EndPaletteDrag(state);
+    game.Audio.PlayEffect(SoundEffect::PieceDrop);
+    CheckCompletion(game);
+    AfterPlacement(state, t);
+    game.Window.Repaint();
+}
+
+void PressOnBoard(Game& game, MouseButton button, int x, int y) {
+    GameState& state = game.State;
+    const int k = CellAt(state, x, y);
+    TPieceSprite& cell = Cell(state, k);
+    if (cell.Occupied && cell.Movable && button == MouseButton::Left) {
+        LiftDragPiece(state, cell);
+        state.MovingPlacedPiece = true;
+        cell.Occupied = 0;
+        state.DragSourceCell = k;
+        game.Window.Repaint();
+        game.Audio.PlayEffect(SoundEffect::PiecePickup);
+    } else if (!cell.Occupied && button == MouseButton::Right && !state.AutoPencilOn) {
+        ClearCellPencilMarks(state, k);
+        game.Window.Repaint();
+    }
+}
+
+void PressOffBoard(Game& game, MouseButton button, int x, int y) {
+    GameState& state = game.State;
+    state.MovingPlacedPiece = false;
+    state.DraggingFromPalette = false;
+    const int slot = PaletteSlotAt(state, x, y);
+    if (slot < 0) return;
+    const TPaletteSlot& piece = state.Palette[static_cast<std::size_t>(slot)];
+    const bool pieceDrag = button == MouseButton::Left && piece.Movable;
+    const bool pencilDrag = button == MouseButton::Right && !state.AutoPencilOn;
+    if (!pieceDrag && !pencilDrag) return;
+    LiftDragPiece(state, piece);
+    state.DragPaletteSlot = slot;
+    game.Window.Repaint();
+    state.DraggingFromPalette = true;
+    game.Audio.PlayEffect(SoundEffect::PiecePickup);
+}
+
+}  // namespace
+
+int CellAt(const GameState& state, int x, int y) {
+    return SquareIndex(state, x, state.BoardPosX) + SquareIndex(state, y, state.BoardPosY) * state.BoardSize;
+}
+
+bool IsOnBoard(const GameState& state, int x, int y) {
+    const int extent = state.BoardSize * state.SquareWidth;
+    return x >= state.BoardPosX && x <= state.BoardPosX + extent && y >= state.BoardPosY &&
+           y <= state.BoardPosY + extent;
+}
+
+int DropCell(const GameState& state) {
+    const TPieceSprite& piece = state.Cells[static_cast<std::size_t>(CellCount(state))];
+    const int half = Half(state);
+    return CellAt(state, piece.X + half, piece.Y + half);
+}
+
+bool DropIsOnBoard(const GameState& state) {
+    const TPieceSprite& piece = state.Cells[static_cast<std::size_t>(CellCount(state))];
+    const int half = Half(state);
+    const int last = (state.BoardSize - 1) * state.SquareWidth + half;
+    return piece.X >= state.BoardPosX - half && piece.X <= state.BoardPosX + last &&
+           piece.Y >= state.BoardPosY - half && piece.Y <= state.BoardPosY + last;
+}
+
+int PaletteSlotAt(const GameState& state, int x, int y) {
+    for (int slot = 0; slot < state.BoardSize; ++slot) {
+        const TPaletteSlot& piece = state.Palette[static_cast<std::size_t>(slot)];
+        if (x >= piece.X && x <= piece.X + state.PieceWidth && y >= piece.Y && y <= piece.Y + state.PieceHeight)
+            return slot;
+    }
+    return -1;
+}
+
+WindowRequest FormMouseDown(Game& game, MouseButton button, int x, int y, int sceneAlpha) {
+    GameState& state = game.State;
+    if (sceneAlpha != OpaqueAlpha) return WindowRequest::None;
+    if (state.Paused || state.GameOver || state.MovingPlacedPiece || state.DraggingFromPalette)
+        return WindowRequest::None;
+    if (state.ScreenMode == TScreenMode::End && game.Audio.MusicFadeDone()) return WindowRequest::Close;
+    if (state.ScreenMode != TScreenMode::Board) return WindowRequest::None;
+
+    const bool onBoard = IsOnBoard(state, x, y);
+    if (state.SolveCellMode) {
+        if (button != MouseButton::Left || !onBoard) return WindowRequest::None;
+        const int k = CellAt(state, x, y);
+        const TPieceSprite& cell = Cell(state, k);
+        const bool solved = cell.Occupied && cell.Value == state.SolutionValues[static_cast<std::size_t>(k)];
+        if (!solved) SolveDesiredCell(game, k);
+        return WindowRequest::None;
+    }
+    if (onBoard)
+        PressOnBoard(game, button, x, y);
+    else
+        PressOffBoard(game, button, x, y);
+    return WindowRequest::None;
+}
+
+void FormMouseMove(Game& game, int x, int y, int sceneAlpha) {
+    GameState& state = game.State;
+    if (state.ScreenMode != TScreenMode::Board || sceneAlpha != OpaqueAlpha || !Dragging(state)) return;
+    const int half = Half(state);
+    TPieceSprite& piece = DragPiece(state);
+    piece.X = std::clamp(x, half, SceneWidth - half) - half;
+    piece.Y = std::clamp(y, half, SceneHeight - half) - half;
+    game.Window.Repaint();
+}
+
+void FormMouseUp(Game& game, MouseButton button, int sceneAlpha) {
+    GameState& state = game.State;
+    if (sceneAlpha != OpaqueAlpha || state.ScreenMode != TScreenMode::Board) return;
+    if (state.MovingPlacedPiece && Dragging(state)) {
+        DropMovedPiece(game, button);
+        state.DragIndex = -1;
+    }
+    if (state.DraggingFromPalette && Dragging(state)) {
+        DropPalettePiece(game, button);
+        state.DragIndex = -1;
+    }
+}
+
+WindowRequest FormKeyPress(const GameState& state, char key) {
+    if (key != EscapeKey) return WindowRequest::None;
+    return state.ScreenMode == TScreenMode::End ? WindowRequest::Close : WindowRequest::ShowEndScreen;
+}
+
+void CancelDrag(Game& game) {
+    GameState& state = game.State;
+    if (state.ScreenMode != TScreenMode::Board) return;
+    if (state.MovingPlacedPiece && Dragging(state)) ReturnMovedPieceToPalette(game);
+    if (state.DraggingFromPalette && Dragging(state)) CancelPaletteDrag(game);
+    state.DragIndex = -1;
+}
+
+}  // namespace game
