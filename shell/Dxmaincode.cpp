@@ -193,13 +193,22 @@ void TForm1::CreateMenu() {
     AddMenuItem(File1, "LoadPuzzle1", "Load Puzzle", true);
     AddMenuItem(File1, "SavePuzzle1", "Save Puzzle", false);
     File1->addSeparator()->setObjectName("N7");
-    AddMenuItem(File1, "ShowSolution1", "Show Solution", false)->setCheckable(true);
-    AddMenuItem(File1, "ShowDesiredCell1", "Solve Desired Cell", false);
-    AddMenuItem(File1, "ShowRandomCell1", "Solve Random Cell", false);
+    QAction* showSolution = AddMenuItem(File1, "ShowSolution1", "Show Solution", false);
+    showSolution->setCheckable(true);
+    connect(showSolution, &QAction::triggered, this, &TForm1::ShowSolution1Click);
+    connect(AddMenuItem(File1, "ShowDesiredCell1", "Solve Desired Cell", false), &QAction::triggered, this,
+            &TForm1::ShowDesiredCell1Click);
+    connect(AddMenuItem(File1, "ShowRandomCell1", "Solve Random Cell", false), &QAction::triggered, this,
+            &TForm1::ShowRandomCell1Click);
     File1->addSeparator()->setObjectName("N4");
-    AddMenuItem(File1, "ShowProgress1", "Show Progress", false);
-    AddMenuItem(File1, "ShowErrors1", "Show Errors", false)->setCheckable(true);
-    AddMenuItem(File1, "AutoPencil1", "Auto Pencil", false)->setCheckable(true);
+    connect(AddMenuItem(File1, "ShowProgress1", "Show Progress", false), &QAction::triggered, this,
+            &TForm1::ShowProgress1Click);
+    QAction* showErrors = AddMenuItem(File1, "ShowErrors1", "Show Errors", false);
+    showErrors->setCheckable(true);
+    connect(showErrors, &QAction::triggered, this, &TForm1::ShowErrors1Click);
+    QAction* autoPencil = AddMenuItem(File1, "AutoPencil1", "Auto Pencil", false);
+    autoPencil->setCheckable(true);
+    connect(autoPencil, &QAction::triggered, this, &TForm1::AutoPencil1Click);
     File1->addSeparator()->setObjectName("N3");
     AddMenuItem(File1, "PrintthisSudoku1", "Print this Sudoku...", false);
     AddMenuItem(File1, "PrintapageofSudokus1", "Print a page of Sudokus...", true);
@@ -428,6 +437,19 @@ void TForm1::FadeTimerTimer() {
     }
     Repaint();
 }
+
+// The aids; a check-style menu item has flipped its check mark before its handler runs.
+void TForm1::ShowErrors1Click() { game::ShowErrors1Click(game_, Command("ShowErrors1")->isChecked()); }
+
+void TForm1::AutoPencil1Click() { game::AutoPencil1Click(game_, Command("AutoPencil1")->isChecked()); }
+
+void TForm1::ShowProgress1Click() { game::ShowProgress1Click(game_); }
+
+void TForm1::ShowDesiredCell1Click() { game::ShowDesiredCell1Click(game_); }
+
+void TForm1::ShowRandomCell1Click() { game::ShowRandomCell1Click(game_, randomCells_); }
+
+void TForm1::ShowSolution1Click() { game::ShowSolution1Click(game_, Command("ShowSolution1")->isChecked()); }
 
 void TForm1::RestoreWindow() {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

@@ -14,6 +14,7 @@
 #include "Dxglobalvars.h"
 #include "game/Game.h"
 #include "game/Newgame.h"
+#include "game/Playaids.h"
 #include "platform/SettingsStore.h"
 
 class QAction;
@@ -75,6 +76,14 @@ public:
     void FadeIn1Click();
     void FadeOut1Click();
     void FadeTimerTimer();
+    void ShowErrors1Click();
+    void AutoPencil1Click();
+    void ShowProgress1Click();
+    void ShowDesiredCell1Click();
+    void ShowRandomCell1Click();
+    void ShowSolution1Click();
+    // The source Solve Random Cell draws its cells from; tests seed it.
+    game::CellRandom& RandomCells() { return randomCells_; }
     // Brings the window back when a second start asks for it.
     void RestoreWindow();
 
@@ -110,6 +119,7 @@ private:
     game::SilentAudio audio_;
     game::Game game_;
     TScene scene_;
+    game::CellRandom randomCells_;
     game::PuzzleChoice lastChoice_;  // what the last accepted New Puzzle chose; Restart uses it again
     platform::SettingsStore settings_;
     std::map<std::string, QAction*, std::less<>> commands_;
