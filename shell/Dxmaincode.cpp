@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include "dialogs/Createsudokuform.h"
+#include "game/Boardinput.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserFolders.h"
@@ -88,8 +90,18 @@ QIcon ToolButtonImage(int index, const char* hint) {
 
 }  // namespace
 
+// The board's name for a mouse button.
+game::MouseButton BoardButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return game::MouseButton::Left;
+        case Qt::RightButton: return game::MouseButton::Right;
+        default: return game::MouseButton::Other;
+    }
+}
+
 // Shows the part of the last frame below the toolbar strip; the plain window background
-// while there is no frame.
+// while there is no frame. The mouse on it goes to the window's handlers, at the point of
+// the frame it shows there.
 class SceneView : public QWidget {
 public:
     SceneView(TForm1& window, QWidget* parent) : QWidget(parent), window_(window) {
@@ -105,7 +117,15 @@ protected:
         painter.drawImage(QPoint(0, 0), frame, QRect(0, window_.Scene().ToolbarOffset, width(), height()));
     }
 
+    void mousePressEvent(QMouseEvent* event) override { window_.FormMouseDown(event->button(), FramePoint(event)); }
+    void mouseMoveEvent(QMouseEvent* event) override { window_.FormMouseMove(FramePoint(event)); }
+    void mouseReleaseEvent(QMouseEvent* event) override { window_.FormMouseUp(event->button()); }
+
 private:
+    QPoint FramePoint(const QMouseEvent* event) const {
+        return event->position().toPoint() + QPoint(0, window_.Scene().ToolbarOffset);
+    }
+
     TForm1& window_;
 };
 
@@ -402,6 +422,7 @@ void TForm1::ResetCommandsToIdle() {
 
 void TForm1::ShowEndScreen() {
     game::GameState& state = game_.State;
+    game::CancelDrag(game_);  // a drag left open here would keep the end screen from taking its closing click
     state.GameOver = false;
     state.Paused = false;
     for (QMenu* menu : {File1, Options1, Help1}) menu->menuAction()->setEnabled(false);
@@ -458,15 +479,32 @@ void TForm1::RestoreWindow() {
     activateWindow();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Escape) {
-        QMainWindow::keyPressEvent(event);
-        return;
+void TForm1::FormMouseDown(Qt::MouseButton button, QPoint at) {
+    const int y = at.y() - scene_.ToolbarOffset;
+    CarryOut(game::FormMouseDown(game_, BoardButton(button), at.x(), y, scene_.SceneAlpha));
+}
+
+void TForm1::FormMouseMove(QPoint at) {
+    game::FormMouseMove(game_, at.x(), at.y() - scene_.ToolbarOffset, scene_.SceneAlpha);
+}
+
+void TForm1::FormMouseUp(Qt::MouseButton button) { game::FormMouseUp(game_, BoardButton(button), scene_.SceneAlpha); }
+
+void TForm1::FormKeyPress(char key) { CarryOut(game::FormKeyPress(game_.State, key)); }
+
+void TForm1::CarryOut(game::WindowRequest request) {
+    switch (request) {
+        case game::WindowRequest::None: break;
+        case game::WindowRequest::ShowEndScreen: ShowEndScreen(); break;
+        case game::WindowRequest::Close: close(); break;
     }
-    if (game_.State.ScreenMode == game::TScreenMode::End)
-        close();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        FormKeyPress(27);
     else
-        ShowEndScreen();
+        QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 
 #include <map>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "Dxglobalvars.h"
+#include "game/Boardinput.h"
 #include "game/Game.h"
 #include "game/Newgame.h"
 #include "game/Playaids.h"
@@ -87,6 +89,13 @@ public:
     // Brings the window back when a second start asks for it.
     void RestoreWindow();
 
+    // The mouse on the scene, at a point of the frame (the scene below the toolbar strip),
+    // and a typed character: the board's drags and drops, Escape and the closing click.
+    void FormMouseDown(Qt::MouseButton button, QPoint at);
+    void FormMouseMove(QPoint at);
+    void FormMouseUp(Qt::MouseButton button);
+    void FormKeyPress(char key);
+
     // Start-up and toolbar toggle steps.
     void ApplyToolbarOffset();
     void PrepareUserFolder();
@@ -114,6 +123,8 @@ private:
     void CreateToolBar();
     QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption, bool enabled);
     void ShowFrame(const QImage& frame);
+    // Does what a mouse or key handler of the board asks of the window.
+    void CarryOut(game::WindowRequest request);
     void SaveSettings();
 
     game::SilentAudio audio_;
