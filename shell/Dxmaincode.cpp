@@ -176,6 +176,12 @@ TForm1::TForm1(const std::string& programFolder, QWidget* parent)
     scene_.OnPresent = [this](const QImage& frame) { ShowFrame(frame); };
     BuildScene(scene_, game_);
 
+    // The game clock thread: suspended until the first game starts its clock. It computes the
+    // elapsed time on its own thread and has the time display run here.
+    clockThread_ = std::make_unique<game::GameTimerThread>([this] { game::ClockTick(game_.State, *clock_); },
+                                                           [this] { game::UpdateTimeDisplay(game_); },
+                                                           game::queuedInvoker(this));
+
     Form2 = new dialogs::TForm2(this);
     Form2->setObjectName("Form2");
 
@@ -187,7 +193,7 @@ TForm1::TForm1(const std::string& programFolder, QWidget* parent)
     Repaint();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { clockThread_.reset(); }
 
 QAction* TForm1::AddMenuItem(QMenu* menu, const char* name, const char* caption, bool enabled) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
@@ -208,7 +214,9 @@ void TForm1::CreateMenu() {
             &TForm1::CreateSudoku1Click);
     connect(AddMenuItem(File1, "Restart1", "Restart Puzzle", false), &QAction::triggered, this,
             &TForm1::Restart1Click);
-    AddMenuItem(File1, "PauseGame1", "Pause", false)->setCheckable(true);
+    QAction* pause = AddMenuItem(File1, "PauseGame1", "Pause", false);
+    pause->setCheckable(true);
+    connect(pause, &QAction::triggered, this, &TForm1::PauseGame1Click);
     File1->addSeparator()->setObjectName("N1");
     AddMenuItem(File1, "LoadPuzzle1", "Load Puzzle", true);
     AddMenuItem(File1, "SavePuzzle1", "Save Puzzle", false);
@@ -326,19 +334,48 @@ void TForm1::SetCommandText(std::string_view name, const std::string& text) {
 
 void TForm1::LoadTheme(const std::string& path) { shell::LoadTheme(scene_, game_, path); }
 
+// The clock thread is held suspended while the window thread writes what its tick reads. Its
+// suspends are counted: StopClock adds one, StartClock and ResumeClock take one off again
+// (none when the clock runs already).
 void TForm1::StartClock() {
-    game::GameState& state = game_.State;
-    state.ElapsedSeconds = 0;
-    state.StartTick = platform::SystemClock().TickCount();
-    state.PausedMs = 0;
+    if (!clockThread_) return;
+    clockThread_->suspend();
+    game::StartClock(game_.State, *clock_);
+    clockThread_->resume();
+    clockThread_->resume();
 }
 
-void TForm1::StopClock() { game_.State.PauseTick = platform::SystemClock().TickCount(); }
+void TForm1::StopClock() {
+    if (!clockThread_) return;
+    clockThread_->suspend();
+    game::StopClock(game_.State, *clock_);
+}
 
 void TForm1::ResumeClock() {
+    if (!clockThread_) return;
+    clockThread_->suspend();
+    game::ResumeClock(game_.State, *clock_);
+    clockThread_->resume();
+    clockThread_->resume();
+}
+
+void TForm1::UseClock(platform::Clock& clock) {
+    if (clockThread_) clockThread_->suspend();
+    clock_ = &clock;
+    if (clockThread_) clockThread_->resume();
+}
+
+TForm1::TimerChoice TForm1::CurrentTimer() const {
+    const game::GameState& state = game_.State;
+    return {state.ShowTimer, state.Countdown, state.EndGameOnTimeout, state.TimeoutSeconds};
+}
+
+void TForm1::ApplyTimer(const TimerChoice& timer) {
     game::GameState& state = game_.State;
-    state.PauseTick = platform::SystemClock().TickCount() - state.PauseTick;
-    state.PausedMs += state.PauseTick;
+    state.ShowTimer = timer.ShowTimer;
+    state.Countdown = timer.Countdown;
+    state.EndGameOnTimeout = timer.EndGameOnTimeout;
+    state.TimeoutSeconds = timer.TimeoutSeconds;
 }
 
 void TForm1::ScheduleNewGame() { DelayCreateTimer->start(); }
@@ -355,9 +392,10 @@ void TForm1::CreateSudoku1Click() {
     request.ThemeNamesBySize = scene_.Themes.NamesBySize;
     request.ThemeFilesBySize = scene_.Themes.FilesBySize;
     request.CountdownMinutes = ReadLayoutSettings(LayoutFilePath()).CountdownMinutes;
-    request.Settings = {state.Level,      state.PuzzleNumber, state.SelectedSize,     state.ThemeChoice,
-                        state.PatternChoice, state.ShowTimer, state.Countdown, state.EndGameOnTimeout,
-                        state.TimeoutSeconds};
+    const TimerChoice timer = pendingTimer_.value_or(CurrentTimer());
+    request.Settings = {state.Level,         state.PuzzleNumber,    state.SelectedSize,           state.ThemeChoice,
+                        state.PatternChoice, timer.ShowTimer,       timer.Countdown,              timer.EndGameOnTimeout,
+                        timer.TimeoutSeconds};
     const dialogs::NewPuzzleOutcome outcome = Form2->Execute(request);
     const dialogs::NewPuzzleSettings& chosen = outcome.Settings;
     state.Level = chosen.Level;
@@ -365,10 +403,13 @@ void TForm1::CreateSudoku1Click() {
     state.SelectedSize = chosen.SelectedSize;
     state.ThemeChoice = chosen.ThemeChoice;
     state.PatternChoice = chosen.PatternChoice;
-    state.ShowTimer = chosen.ShowTimer;
-    state.Countdown = chosen.Countdown;
-    state.EndGameOnTimeout = chosen.EndGameOnTimeout;
-    state.TimeoutSeconds = chosen.TimeoutSeconds;
+    // The clock of the game in play keeps running meanwhile: a countdown chosen for the next
+    // game must not end this one.
+    const TimerChoice chosenTimer{chosen.ShowTimer, chosen.Countdown, chosen.EndGameOnTimeout, chosen.TimeoutSeconds};
+    if (chosenTimer == CurrentTimer())
+        pendingTimer_.reset();
+    else
+        pendingTimer_ = chosenTimer;
     if (!outcome.Accepted) return;
 
     lastChoice_.ThemeFile = outcome.ChosenThemeFile;
@@ -381,8 +422,15 @@ void TForm1::Restart1Click() { game::AnnounceRestart(game_); }
 
 void TForm1::DelayCreateTimerTimer() {
     DelayCreateTimer->stop();
-    game::StartNewGame(game_, lastChoice_);
+    const TimerChoice before = CurrentTimer();
+    if (pendingTimer_) ApplyTimer(*pendingTimer_);
+    if (game::StartNewGame(game_, lastChoice_))
+        pendingTimer_.reset();
+    else
+        ApplyTimer(before);  // the game in play goes on as it was
 }
+
+void TForm1::PauseGame1Click() { game::PauseGame1Click(game_); }
 
 void TForm1::ApplyToolbarOffset() {
     scene_.ToolbarOffset = ToolBar1->isVisibleTo(this) ? ToolbarHeight : 0;
@@ -518,6 +566,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         FadeTimer->stop();
         DelayCreateTimer->stop();
         ReleaseScene(scene_);
+        clockThread_.reset();  // terminates the clock thread and waits for it, wherever it waits
         audio_.Release();
         SaveSettings();
     }

@@ -8,15 +8,21 @@
 #include <QPoint>
 #include <QString>
 
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Dxglobalvars.h"
 #include "game/Boardinput.h"
 #include "game/Game.h"
+#include "game/Gameclock.h"
 #include "game/Newgame.h"
 #include "game/Playaids.h"
+#include "game/Timerthread.h"
+#include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 
 class QAction;
@@ -66,12 +72,19 @@ public:
     void ResumeClock() override;
     void ScheduleNewGame() override;
 
+    // The tick count the game clock reads: the system's unless a test hands in another, which
+    // must outlive the window.
+    void UseClock(platform::Clock& clock);
+    // The game clock thread; none once the close has released it.
+    game::GameTimerThread* ClockThread() const { return clockThread_.get(); }
+
     // A menu item, tool button or menu by its component name; nullptr for an unknown name.
     QAction* Command(std::string_view name) const;
 
     // Handlers.
     void CreateSudoku1Click();
     void Restart1Click();
+    void PauseGame1Click();
     void DelayCreateTimerTimer();
     void ShowToolbar1Click();
     void Exit1Click();
@@ -127,6 +140,18 @@ private:
     void CarryOut(game::WindowRequest request);
     void SaveSettings();
 
+    // The timer mode the New Puzzle dialog reads and writes.
+    struct TimerChoice {
+        bool ShowTimer = true;
+        bool Countdown = false;
+        bool EndGameOnTimeout = false;
+        std::int32_t TimeoutSeconds = 0;
+
+        bool operator==(const TimerChoice&) const = default;
+    };
+    TimerChoice CurrentTimer() const;
+    void ApplyTimer(const TimerChoice& timer);
+
     game::SilentAudio audio_;
     game::Game game_;
     TScene scene_;
@@ -139,6 +164,13 @@ private:
     QString versionLabel_;
     std::string userFolder_;
     bool released_ = false;
+    // A timer mode chosen in the dialog that differs from the game's: it takes effect when the
+    // next game starts, so that the game in play keeps counting as it began.
+    std::optional<TimerChoice> pendingTimer_;
+    platform::SystemClock systemClock_;
+    platform::Clock* clock_ = &systemClock_;
+    // Declared last: it ticks on the game state and the clock, so it ends before they go.
+    std::unique_ptr<game::GameTimerThread> clockThread_;
 };
 
 }  // namespace shell

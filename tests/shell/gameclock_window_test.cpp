@@ -1,0 +1,290 @@
+// The game clock through the real window, headless: its thread ticks every 100 ms of real time
+// but reads a tick count the test moves, so minutes of play pass at once. Countdowns in both
+// modes, Pause from the tool button and the menu, the invisible timer, the timer mode of the
+// next game, and closing the window in every state of the clock.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "ProgramFixture.h"
+#include "dialogs/Createsudokuform.h"
+#include "game/Gameclock.h"
+#include "platform/Clock.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
+#include "shell/Dxmaincode.h"
+
+using namespace shell;
+using namespace shelltest;
+
+namespace {
+
+const QColor TimeoutColor(150, 20, 150);
+
+// A tick count that moves only when the test says so and counts how often it is read.
+class TestClock final : public platform::Clock {
+public:
+    std::uint32_t TickCount() const override {
+        ++Reads;
+        return ticks_.load();
+    }
+    void Sleep(std::uint32_t ms) override { Advance(ms); }
+    void Advance(std::uint32_t ms) { ticks_ += ms; }
+
+    mutable std::atomic<int> Reads{0};
+
+private:
+    std::atomic<std::uint32_t> ticks_{0xFFFF0000u};  // wraps about a minute into play
+};
+
+enum class Timer { Normal, Invisible, CountdownGameOver, CountdownKeepPlaying };
+
+bool WaitUntil(const std::function<bool()>& done, int ms = 20000) {
+    for (int waited = 0; !done(); waited += 5) {
+        if (waited > ms) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+// A program folder whose 4x4 theme has a time-out picture, and the real window on it with the
+// test's tick count.
+class ClockedProgram {
+public:
+    ClockedProgram() {
+        platform::SettingsStore().WriteBool("ShowToolbar", true);
+        folder.Write(folder.ThemeFile(4).substr(folder.Path().size() + 1),
+                     ThemeText(4, "Test 4", "[TimeoutGame]\nPicture=timeout.png\n"));
+        folder.Save("Themes/timeout.png", Plain(TimeoutColor));
+        window.UseClock(clock);
+        window.show();
+    }
+    ~ClockedProgram() { platform::ProgramFolder::SetProgramFolder({}); }
+
+    game::GameState& State() { return window.CurrentGame().State; }
+
+    // New Puzzle on a 4x4 board with a timer mode; a countdown is the dialog's first length,
+    // 5 minutes. Waits until the game is built.
+    void NewPuzzle(Timer timer, bool waitForGame = true) {
+        QTimer::singleShot(0, &window, [this, timer] {
+            dialogs::TForm2* dialog = window.Form2;
+            dialog->ComboBox3->setCurrentIndex(0);
+            dialog->ComboBox1->setCurrentIndex(0);
+            dialog->Edit2->setText("3");
+            switch (timer) {
+            case Timer::Normal: dialog->RadioButton2->setChecked(true); break;
+            case Timer::Invisible: dialog->RadioButton1->setChecked(true); break;
+            case Timer::CountdownGameOver:
+            case Timer::CountdownKeepPlaying:
+                dialog->RadioButton3->setChecked(true);
+                dialog->ComboBox5->setCurrentIndex(0);
+                (timer == Timer::CountdownKeepPlaying ? dialog->RadioButton4 : dialog->RadioButton5)->setChecked(true);
+                break;
+            }
+            dialog->Button2->click();
+        });
+        window.Command("CreateSudoku1")->trigger();
+        ASSERT_TRUE(window.DelayCreateTimer->isActive());
+        if (waitForGame) {
+            ASSERT_TRUE(WaitUntil([&] { return !window.DelayCreateTimer->isActive(); }));
+        }
+    }
+
+    // Moves the tick count and waits for the display to show `text`.
+    ::testing::AssertionResult PlayUntilShown(std::uint32_t ms, const std::string& text) {
+        clock.Advance(ms);
+        if (WaitUntil([&] { return State().TimerText == text; })) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the timer shows \"" << State().TimerText << "\", not \"" << text << "\"";
+    }
+
+    // The colour of the frame in the middle of board cell k.
+    QColor CellColor(int k) {
+        const QPoint at(BoardX + 2 + (k % 4) * SquareWidth + 20, BoardY + 2 + (k / 4) * SquareWidth + 20);
+        return window.Frame().pixelColor(at + QPoint(0, window.Scene().ToolbarOffset));
+    }
+
+    int GivenCell() {
+        for (int k = 0; k < 16; ++k)
+            if (State().GivenFlags[k]) return k;
+        return -1;
+    }
+
+    void SolveBoard() {
+        game::GameState& state = State();
+        for (int k = 0; k < 16; ++k) {
+            game::TPieceSprite& cell = state.Cells[k];
+            if (cell.Occupied) continue;
+            cell.Occupied = 1;
+            cell.Value = state.SolutionValues[k];
+            cell.Movable = 1;
+            cell.Look = game::LookPlayer;
+            game::TakePieceFromPalette(state, cell.Value - 1);
+        }
+        game::CheckCompletion(window.CurrentGame());
+    }
+
+    ProgramFolder folder;
+    TestClock clock;
+    TForm1 window{folder.Path()};
+};
+
+}  // namespace
+
+TEST(ClockWindowTest, AGameOverCountdownEndsTheGameWithTheTimeOutPicture) {
+    ClockedProgram p;
+    p.NewPuzzle(Timer::CountdownGameOver);
+    EXPECT_TRUE(p.State().Countdown);
+    EXPECT_TRUE(p.State().EndGameOnTimeout);
+    EXPECT_EQ(p.State().TimeoutSeconds, 300);
+    ASSERT_TRUE(p.PlayUntilShown(0, "Time:  00:05:00"));
+    ASSERT_TRUE(p.PlayUntilShown(299 * 1000, "Time:  00:00:01"));
+    EXPECT_NE(p.CellColor(0), TimeoutColor);
+
+    p.clock.Advance(1000);
+    ASSERT_TRUE(WaitUntil([&] { return p.State().GameOver; }));
+    EXPECT_TRUE(p.State().TimedOut);
+    EXPECT_EQ(p.State().StatusText, "Game timed out.");
+    EXPECT_EQ(p.State().TimerText, "Time:  00:00:00");
+    EXPECT_EQ(p.CellColor(0), TimeoutColor) << "the time-out picture covers the board";
+    EXPECT_TRUE(p.window.ClockThread()->suspended());
+    EXPECT_FALSE(p.window.Command("PauseGame1")->isEnabled());
+    EXPECT_FALSE(p.window.Command("ToolButton3")->isEnabled());
+    EXPECT_TRUE(p.window.Command("Restart1")->isEnabled());
+
+    p.window.Command("Restart1")->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return !p.window.DelayCreateTimer->isActive(); }));
+    EXPECT_FALSE(p.State().GameOver);
+    EXPECT_TRUE(p.PlayUntilShown(1000, "Time:  00:04:59")) << "the restarted game counts down from the start";
+}
+
+TEST(ClockWindowTest, AKeepPlayingCountdownGoesOnIntoNegativeTime) {
+    ClockedProgram p;
+    p.NewPuzzle(Timer::CountdownKeepPlaying);
+    EXPECT_FALSE(p.State().EndGameOnTimeout);
+    ASSERT_TRUE(p.PlayUntilShown(0, "Time:  00:05:00"));
+    ASSERT_TRUE(p.PlayUntilShown(300 * 1000, "Time:  00:00:00"));
+    EXPECT_TRUE(p.State().TimeoutSignalled);
+    ASSERT_TRUE(p.PlayUntilShown(1000, "Time: -00:00:01"));
+    ASSERT_TRUE(p.PlayUntilShown(1000, "Time: -00:00:02"));
+    EXPECT_FALSE(p.State().GameOver);
+    EXPECT_TRUE(p.window.Command("PauseGame1")->isEnabled());
+}
+
+TEST(ClockWindowTest, PauseHidesThePiecesAndItsTimeIsNotCounted) {
+    ClockedProgram p;
+    p.NewPuzzle(Timer::Normal);
+    ASSERT_TRUE(p.PlayUntilShown(12 * 1000, "Time:  00:00:12"));
+    const int given = p.GivenCell();
+    ASSERT_GE(given, 0);
+    const QColor piece = PieceColor(game::LookGiven, p.State().SolutionValues[given]);
+    EXPECT_EQ(p.CellColor(given), piece);
+
+    QWidget* button = p.window.ToolBar1->widgetForAction(p.window.Command("ToolButton3"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(p.State().Paused);
+    EXPECT_TRUE(p.window.Command("PauseGame1")->isChecked());
+    EXPECT_TRUE(p.window.Command("ToolButton3")->isChecked());
+    EXPECT_FALSE(p.window.Command("CreateSudoku1")->isEnabled());
+    EXPECT_TRUE(p.window.ClockThread()->suspended());
+    EXPECT_EQ(p.CellColor(given), PausedColor) << "the paused picture hides the pieces";
+
+    p.clock.Advance(5 * 60 * 1000);
+    QTest::qWait(250);
+    EXPECT_EQ(p.State().TimerText, "Time:  00:00:12");
+
+    p.window.Command("PauseGame1")->trigger();  // the menu item this time
+    EXPECT_FALSE(p.State().Paused);
+    EXPECT_FALSE(p.window.Command("PauseGame1")->isChecked());
+    EXPECT_FALSE(p.window.Command("ToolButton3")->isChecked());
+    EXPECT_TRUE(p.window.Command("CreateSudoku1")->isEnabled());
+    EXPECT_EQ(p.CellColor(given), piece);
+    EXPECT_TRUE(p.PlayUntilShown(1000, "Time:  00:00:13")) << "the display goes on from the second it showed";
+}
+
+TEST(ClockWindowTest, AnInvisibleTimerShowsNothingUntilTheBoardIsSolved) {
+    ClockedProgram p;
+    p.NewPuzzle(Timer::Invisible);
+    EXPECT_FALSE(p.State().ShowTimer);
+    p.clock.Advance(7000);
+    ASSERT_TRUE(WaitUntil([&] { return p.State().ElapsedSeconds == 7; }));
+    QTest::qWait(150);  // a display has run since
+    EXPECT_EQ(p.State().TimerText, "") << "the timer label is drawn empty";
+
+    p.SolveBoard();
+    EXPECT_TRUE(p.State().GameOver);
+    EXPECT_EQ(p.State().StatusText, "Well done!");
+    EXPECT_EQ(p.State().TimerText, "Time:  00:00:07");
+    EXPECT_EQ(p.CellColor(0), EndGameColor);
+    EXPECT_TRUE(p.window.ClockThread()->suspended());
+}
+
+TEST(ClockWindowTest, ACountdownChosenForTheNextGameDoesNotEndTheGameInPlay) {
+    ClockedProgram p;
+    p.NewPuzzle(Timer::Normal);
+    ASSERT_TRUE(p.PlayUntilShown(10 * 60 * 1000, "Time:  00:10:00"));
+
+    p.NewPuzzle(Timer::CountdownGameOver, false);
+    // The dialog has closed and the new game is built 10 ms later; a display coming up
+    // meanwhile still belongs to the game in play.
+    EXPECT_FALSE(p.State().Countdown);
+    game::UpdateTimeDisplay(p.window.CurrentGame());
+    EXPECT_FALSE(p.State().GameOver);
+    EXPECT_EQ(p.State().TimerText, "Time:  00:10:00");
+
+    ASSERT_TRUE(WaitUntil([&] { return !p.window.DelayCreateTimer->isActive(); }));
+    EXPECT_TRUE(p.State().Countdown);
+    EXPECT_TRUE(p.State().EndGameOnTimeout);
+    EXPECT_EQ(p.State().TimeoutSeconds, 300);
+    EXPECT_TRUE(p.PlayUntilShown(0, "Time:  00:05:00"));
+    EXPECT_FALSE(p.State().GameOver);
+}
+
+TEST(ClockWindowTest, ClosingTheWindowEndsTheClockThreadInEveryState) {
+    using namespace std::chrono_literals;
+    const struct {
+        const char* what;
+        std::function<void(ClockedProgram&)> reach;
+    } states[] = {
+        {"running, with a display call waiting for the window thread",
+         [](ClockedProgram& p) {
+             // The window thread delivers no events for three refresh intervals: the clock
+             // thread has ticked and waits for its display call when the close comes.
+             const int reads = p.clock.Reads;
+             std::this_thread::sleep_for(300ms);
+             ASSERT_GT(p.clock.Reads, reads);
+         }},
+        {"paused",
+         [](ClockedProgram& p) {
+             p.window.Command("ToolButton3")->trigger();
+             ASSERT_TRUE(p.State().Paused);
+         }},
+        {"timed out",
+         [](ClockedProgram& p) {
+             p.clock.Advance(300 * 1000);
+             ASSERT_TRUE(WaitUntil([&] { return p.State().TimedOut; }));
+         }},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.what);
+        ClockedProgram p;
+        p.NewPuzzle(Timer::CountdownGameOver);
+        ASSERT_TRUE(p.PlayUntilShown(0, "Time:  00:05:00"));
+        state.reach(p);
+        EXPECT_FALSE(p.window.close()) << "the first close shows the end screen";
+        EXPECT_TRUE(p.window.close());
+        EXPECT_EQ(p.window.ClockThread(), nullptr) << "the clock thread is ended and freed";
+        EXPECT_FALSE(p.window.isVisible());
+        QTest::qWait(20);  // a display call still queued is dropped
+    }
+}
