@@ -338,6 +338,7 @@ void TForm1::LoadTheme(const std::string& path) { shell::LoadTheme(scene_, game_
 // suspends are counted: StopClock adds one, StartClock and ResumeClock take one off again
 // (none when the clock runs already).
 void TForm1::StartClock() {
+    pendingTimer_.reset();  // the game starting now has taken the dialog's timer mode or brought its own
     if (!clockThread_) return;
     clockThread_->suspend();
     game::StartClock(game_.State, *clock_);
@@ -424,10 +425,7 @@ void TForm1::DelayCreateTimerTimer() {
     DelayCreateTimer->stop();
     const TimerChoice before = CurrentTimer();
     if (pendingTimer_) ApplyTimer(*pendingTimer_);
-    if (game::StartNewGame(game_, lastChoice_))
-        pendingTimer_.reset();
-    else
-        ApplyTimer(before);  // the game in play goes on as it was
+    if (!game::StartNewGame(game_, lastChoice_)) ApplyTimer(before);  // the game in play goes on as it was
 }
 
 void TForm1::PauseGame1Click() { game::PauseGame1Click(game_); }

@@ -164,8 +164,9 @@ private:
     QString versionLabel_;
     std::string userFolder_;
     bool released_ = false;
-    // A timer mode chosen in the dialog that differs from the game's: it takes effect when the
-    // next game starts, so that the game in play keeps counting as it began.
+    // A timer mode chosen in the dialog that differs from the game's: it takes effect when New
+    // Puzzle or Restart next builds a game, so that the game in play keeps counting as it began;
+    // a loaded game brings its own mode instead.
     std::optional<TimerChoice> pendingTimer_;
     platform::SystemClock systemClock_;
     platform::Clock* clock_ = &systemClock_;

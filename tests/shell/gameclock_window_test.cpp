@@ -16,6 +16,7 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "ProgramFixture.h"
 #include "dialogs/Createsudokuform.h"
@@ -120,18 +121,21 @@ public:
         return -1;
     }
 
-    void SolveBoard() {
-        game::GameState& state = State();
-        for (int k = 0; k < 16; ++k) {
-            game::TPieceSprite& cell = state.Cells[k];
-            if (cell.Occupied) continue;
-            cell.Occupied = 1;
-            cell.Value = state.SolutionValues[k];
-            cell.Movable = 1;
-            cell.Look = game::LookPlayer;
-            game::TakePieceFromPalette(state, cell.Value - 1);
-        }
-        game::CheckCompletion(window.CurrentGame());
+    // Scene points of the view (it shows the scene below the toolbar).
+    static QPoint CellCentre(int k) {
+        return {BoardX + (k % 4) * SquareWidth + SquareWidth / 2, BoardY + (k / 4) * SquareWidth + SquareWidth / 2};
+    }
+    static QPoint SlotCentre(int digit) {
+        return {560 + ((digit - 1) % 3) * 44 + PieceWidth / 2, 50 + ((digit - 1) / 3) * 44 + PieceWidth / 2};
+    }
+
+    // A drag with the left button on the scene, as the player makes it.
+    void Drag(QPoint from, QPoint to) {
+        QWidget* view = window.findChild<QWidget*>("SceneView");
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(view, (from + to) / 2);
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
     }
 
     ProgramFolder folder;
@@ -212,21 +216,51 @@ TEST(ClockWindowTest, PauseHidesThePiecesAndItsTimeIsNotCounted) {
     EXPECT_TRUE(p.PlayUntilShown(1000, "Time:  00:00:13")) << "the display goes on from the second it showed";
 }
 
-TEST(ClockWindowTest, AnInvisibleTimerShowsNothingUntilTheBoardIsSolved) {
+TEST(ClockWindowTest, AnInvisibleTimerShowsTheFinalTimeOfAGameCorrectedAndWonWithTheMouse) {
     ClockedProgram p;
     p.NewPuzzle(Timer::Invisible);
     EXPECT_FALSE(p.State().ShowTimer);
+    std::vector<int> empty;
+    for (int k = 0; k < 16; ++k)
+        if (!p.State().Cells[k].Occupied) empty.push_back(k);
+    const auto solution = [&](int k) { return int{p.State().SolutionValues[k]}; };
+    // Two empty cells with different solution digits get each other's piece.
+    int first = -1;
+    int second = -1;
+    for (const int a : empty)
+        for (const int b : empty)
+            if (first < 0 && solution(a) != solution(b)) {
+                first = a;
+                second = b;
+            }
+    ASSERT_GE(first, 0);
+
     p.clock.Advance(7000);
     ASSERT_TRUE(WaitUntil([&] { return p.State().ElapsedSeconds == 7; }));
+    for (const int k : empty) {
+        const int digit = k == first ? solution(second) : k == second ? solution(first) : solution(k);
+        p.Drag(ClockedProgram::SlotCentre(digit), ClockedProgram::CellCentre(k));
+    }
+    EXPECT_EQ(p.State().StatusText, "Sorry, but you still have 2 errors!");
+    EXPECT_FALSE(p.State().GameOver);
+    EXPECT_FALSE(p.window.ClockThread()->suspended()) << "play goes on";
     QTest::qWait(150);  // a display has run since
     EXPECT_EQ(p.State().TimerText, "") << "the timer label is drawn empty";
 
-    p.SolveBoard();
+    p.clock.Advance(5000);
+    ASSERT_TRUE(WaitUntil([&] { return p.State().ElapsedSeconds == 12; }));
+    for (const int k : {first, second}) p.Drag(ClockedProgram::CellCentre(k), QPoint(20, 300));
+    EXPECT_FALSE(p.State().Cells[first].Occupied) << "a wrong piece dragged off the board goes back to the palette";
+    p.Drag(ClockedProgram::SlotCentre(solution(first)), ClockedProgram::CellCentre(first));
+    EXPECT_FALSE(p.State().GameOver);
+    p.Drag(ClockedProgram::SlotCentre(solution(second)), ClockedProgram::CellCentre(second));
     EXPECT_TRUE(p.State().GameOver);
+    EXPECT_FALSE(p.State().TimedOut);
     EXPECT_EQ(p.State().StatusText, "Well done!");
-    EXPECT_EQ(p.State().TimerText, "Time:  00:00:07");
-    EXPECT_EQ(p.CellColor(0), EndGameColor);
+    EXPECT_EQ(p.State().TimerText, "Time:  00:00:12") << "the final time is shown";
+    EXPECT_EQ(p.CellColor(0), EndGameColor) << "the end-game picture covers the board";
     EXPECT_TRUE(p.window.ClockThread()->suspended());
+    EXPECT_FALSE(p.window.Command("PauseGame1")->isEnabled());
 }
 
 TEST(ClockWindowTest, ACountdownChosenForTheNextGameDoesNotEndTheGameInPlay) {
