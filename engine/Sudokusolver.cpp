@@ -67,18 +67,6 @@ inline int FirstCell(const CellSet& set) {
     return -1;
 }
 
-// The cell when the set holds exactly one, else -1.
-inline int OnlyCell(const CellSet& set) {
-    int found = -1;
-    for (int w = 0; w < kWords; ++w) {
-        const std::uint64_t bits = set[w];
-        if (bits == 0) continue;
-        if (found >= 0 || (bits & (bits - 1)) != 0) return -1;
-        found = w * 64 + std::countr_zero(bits);
-    }
-    return found;
-}
-
 inline bool Holds(const CellSet& set, int cell) { return (set[cell >> 6] >> (cell & 63)) & 1u; }
 
 std::uint64_t HashCells(const std::uint8_t* cells, int count) {
@@ -211,6 +199,21 @@ void TSudokuSolver::SetCell(int cell, int value) {
     grid_[cell] = static_cast<std::uint8_t>(value);
 }
 
+int TSudokuSolver::NextListedCell(int from) const {
+    if (from >= cellCount_) return -1;
+    CellSet any{};
+    for (int d = 1; d <= size_; ++d)
+        for (int w = 0; w < kWords; ++w) any[w] |= planes_[d][w];
+    int w = from >> 6;
+    std::uint64_t bits = any[w] & (~std::uint64_t{0} << (from & 63));
+    while (bits == 0) {
+        if (++w == kWords) return -1;
+        bits = any[w];
+    }
+    const int cell = w * 64 + std::countr_zero(bits);
+    return cell < cellCount_ ? cell : -1;
+}
+
 std::uint32_t TSudokuSolver::ListOf(int cell) const {
     std::uint32_t list = 0;
     for (int d = 1; d <= size_; ++d)
@@ -263,18 +266,49 @@ bool TSudokuSolver::SolveLoneRanger() {
     firstPass_ = false;
     RefreshCandidates(false);
     if (contradiction_) return false;
+    // The scan goes unit by unit, so it wants each cell's list as one digit mask: made here
+    // from the grid by the same rule the rebuild used, rather than gathered from the planes.
     const int n = size_;
-    for (int unit = 0; unit < 3 * n; ++unit) {
-        const CellSet& members = regions_->units[unit];
-        for (int d = 1; d <= n; ++d) {
-            CellSet holders;
-            for (int w = 0; w < kWords; ++w) holders[w] = planes_[d][w] & members[w];
-            const int cell = OnlyCell(holders);
-            if (cell < 0) continue;
-            SetCell(cell, d);
-            ++counters_[1];
-            return true;
+    const std::uint32_t all = ((1u << n) - 1u) << 1;
+    std::array<std::uint32_t, MaxSize> rowUsed{}, columnUsed{}, regionUsed{};
+    for (int row = 0, cell = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column, ++cell) {
+            const std::uint32_t bit = (1u << grid_[cell]) & ~1u;
+            rowUsed[row] |= bit;
+            columnUsed[column] |= bit;
+            regionUsed[regions_->regionOf[cell]] |= bit;
         }
+    }
+    std::array<std::uint32_t, MaxCells> lists;
+    for (int row = 0, cell = 0; row < n; ++row)
+        for (int column = 0; column < n; ++column, ++cell)
+            lists[cell] = grid_[cell] != 0 ? 0u
+                                            : all & ~(rowUsed[row] | columnUsed[column] |
+                                                      regionUsed[regions_->regionOf[cell]]);
+    for (int unit = 0; unit < 3 * n; ++unit) {
+        const int index = unit % n;
+        auto member = [&](int i) {
+            if (unit < n) return static_cast<int>(regions_->cells[index][i]);
+            if (unit < 2 * n) return i * n + index;  // column
+            return index * n + i;                    // row
+        };
+        std::uint32_t once = 0, twice = 0;
+        for (int i = 0; i < n; ++i) {
+            const std::uint32_t list = lists[member(i)];
+            twice |= once & list;
+            once |= list;
+        }
+        const std::uint32_t alone = once & ~twice;
+        if (alone == 0) continue;
+        const int digit = std::countr_zero(alone);
+        for (int i = 0; i < n; ++i) {
+            if (lists[member(i)] & (1u << digit)) {
+                SetCell(member(i), digit);
+                break;
+            }
+        }
+        ++counters_[1];
+        return true;
     }
     return false;
 }
@@ -316,13 +350,12 @@ void TSudokuSolver::SolveRecursive() {
             frame.awaitingChild = false;
         } else {
             if (frame.count < 0) {
-                std::uint32_t list = 0;
-                while (frame.cell < cellCount_ && (list = ListOf(frame.cell)) == 0) ++frame.cell;
-                if (frame.cell == cellCount_) {
+                frame.cell = NextListedCell(frame.cell);
+                if (frame.cell < 0) {
                     frames_.pop_back();
                     continue;
                 }
-                frame.count = BitCount(list);
+                frame.count = BitCount(ListOf(frame.cell));
                 frame.k = 0;
             }
             if (frame.k >= frame.count) {

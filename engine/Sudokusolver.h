@@ -89,6 +89,8 @@ private:
     bool Solve(bool stopWhenDoomed);
     void RefreshCandidates(bool keepGoing);
     std::uint32_t ListOf(int cell) const;
+    // The first cell from `from` on whose list is not empty, or -1.
+    int NextListedCell(int from) const;
     void SetCell(int cell, int value);
     bool SolveUnique();
     bool SolveLoneRanger();
