@@ -66,10 +66,13 @@ public:
     RandomStream() : state_(detail::state) {
         if (state_.GlobalSeed != state_.LastSeed) state_.StateIndex = 625;
         index_ = state_.StateIndex;
+        start_ = index_ < 624 ? index_ : 624;
     }
     ~RandomStream() {
         state_.StateIndex = index_;
-        state_.Draws += drawn_;
+        // Words drawn: the rest of the first block, whole blocks, and the start of the last.
+        state_.Draws += static_cast<std::uint64_t>(refills_) * 624 + static_cast<std::uint64_t>(index_ < 624 ? index_ : 624) -
+                        static_cast<std::uint64_t>(start_);
     }
     RandomStream(const RandomStream&) = delete;
     RandomStream& operator=(const RandomStream&) = delete;
@@ -79,8 +82,8 @@ public:
             state_.StateIndex = index_;
             Refill(state_);
             index_ = 0;
+            ++refills_;
         }
-        ++drawn_;
         return state_.Tempered[static_cast<std::size_t>(index_++)];
     }
     // xrandom(n) for n >= 0.
@@ -91,7 +94,8 @@ public:
 private:
     RandomState& state_;
     int index_;
-    std::uint64_t drawn_ = 0;
+    int start_;
+    int refills_ = 0;
 };
 
 // Seeds from the clock and draws a puzzle number in 0..2147483646, for a request that
