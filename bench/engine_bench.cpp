@@ -62,15 +62,10 @@ BENCHMARK(GenerateLarge)->Arg(10)->Arg(12)->Unit(benchmark::kMillisecond)->Itera
 // Solving fixed grids: a generated 9x9 puzzle (singles only), the 4x4 and 9x9 empty grids
 // (the search at its deepest).
 void Solve(benchmark::State& state, std::string rows) {
-    sudoku::TSudoku grid;
-    for (std::size_t at = 0; at < rows.size(); at += rows.find('/', at) == std::string::npos ? rows.size() : 0) {
-        const std::size_t end = rows.find('/', at);
-        const std::string row = rows.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        sudoku::TRow cells;
-        for (char ch : row) cells.push_back(static_cast<std::uint8_t>(ch - '0'));
-        grid.push_back(cells);
-        if (end == std::string::npos) break;
-        at = end + 1;
+    sudoku::TSudoku grid(1);
+    for (char ch : rows) {
+        if (ch == '/') grid.emplace_back();
+        else grid.back().push_back(static_cast<std::uint8_t>(ch - '0'));
     }
     sudoku::Data().Dimension = static_cast<int>(grid.size());
     sudoku::Data().SetDefaultRegions();
