@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <functional>
 #include <string>
 
 namespace shelltest {
@@ -52,5 +54,14 @@ private:
 
 // The theme file text of the fixture for a size; `extra` is appended.
 std::string ThemeText(int size, const std::string& name, const std::string& extra = {});
+
+// Lets the event loop run until `done` holds; false when it still does not after `ms`.
+inline bool WaitUntil(const std::function<bool()>& done, int ms = 20000) {
+    for (int waited = 0; !done(); waited += 5) {
+        if (waited > ms) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
 
 }  // namespace shelltest

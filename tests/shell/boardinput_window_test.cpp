@@ -24,14 +24,6 @@ using namespace shelltest;
 
 namespace {
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 20000) {
-    for (int waited = 0; !done(); waited += 5) {
-        if (waited > ms) return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
 constexpr int Size = 4;
 constexpr int Inset = (SquareWidth - PieceWidth) / 2;
 

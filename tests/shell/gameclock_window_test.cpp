@@ -51,14 +51,6 @@ private:
 
 enum class Timer { Normal, Invisible, CountdownGameOver, CountdownKeepPlaying };
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 20000) {
-    for (int waited = 0; !done(); waited += 5) {
-        if (waited > ms) return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
 // A program folder whose 4x4 theme has a time-out picture, and the real window on it with the
 // test's tick count.
 class ClockedProgram {
