@@ -203,16 +203,7 @@ public:
     }
 
     QImage PencilMarks(const ThemeLayout& layout) const override {
-        QImage image = Canvas(layout.piece, layout.piece);
-        QPainter painter(&image);
-        PreparePainter(painter);
-        const QFont font = Font("DejaVu Sans", 100, QFont::Bold);
-        for (int d = 0; d < layout.size; ++d) {
-            const QRectF mark = layout.pencil[static_cast<std::size_t>(d)];
-            const double height = std::min(std::min(mark.height(), mark.width()) * 0.64, layout.piece * 0.2);
-            painter.fillPath(TextOfHeight(DigitText(d + 1), font, height, mark.center()), QColor(176, 208, 255, 235));
-        }
-        return image;
+        return PencilDigits(layout, 0.64, QColor(176, 208, 255, 235));
     }
 
     QImage Paused(const ThemeLayout& layout) const override {

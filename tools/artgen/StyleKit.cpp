@@ -1,6 +1,7 @@
 #include "StyleKit.h"
 
 #include "Artkit.h"
+#include "ThemeLayout.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -163,6 +164,19 @@ QImage NightSky(int width, int height, std::uint32_t seed) {
 
 QString DigitText(int digit) {
     return digit <= 9 ? QString::number(digit) : QString(QChar('A' + digit - 10));
+}
+
+QImage PencilDigits(const ThemeLayout& layout, double fill, const QColor& ink) {
+    QImage image = Canvas(layout.piece, layout.piece);
+    QPainter painter(&image);
+    PreparePainter(painter);
+    const QFont font = Font("DejaVu Sans", 100, QFont::Bold);
+    for (int d = 0; d < layout.size; ++d) {
+        const QRectF mark = layout.pencil[static_cast<std::size_t>(d)];
+        const double height = std::min(std::min(mark.height(), mark.width()) * fill, layout.piece * 0.2);
+        painter.fillPath(TextOfHeight(DigitText(d + 1), font, height, mark.center()), ink);
+    }
+    return image;
 }
 
 }  // namespace artgen

@@ -18,6 +18,8 @@ class QPainter;
 
 namespace artgen {
 
+struct ThemeLayout;
+
 QPainterPath RoundedRect(const QRectF& rect, double radius);
 
 // The board's inner lines, drawn over the squares whose top-left is `origin`: `thin` between
@@ -50,5 +52,9 @@ QImage NightSky(int width, int height, std::uint32_t seed);
 
 // The glyph of a digit, 1 .. 16 ("1" .. "9", then "A" .. "G").
 QString DigitText(int digit);
+
+// The pencil-mark picture of a theme: each digit's mark drawn in `ink` inside its pencil
+// rectangle, `fill` of the rectangle's shorter side high (at most a fifth of the piece).
+QImage PencilDigits(const ThemeLayout& layout, double fill, const QColor& ink);
 
 }  // namespace artgen
