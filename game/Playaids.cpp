@@ -112,27 +112,15 @@ void SolveCell(Game& game, int k) {
 
     // A wrong piece of the player leaves the cell for the palette; the cell is empty until
     // the right digit arrives, so the piece is never on the board and in the palette at once.
+    // (Returning it also puts the opening text in the status, which both callers show next.)
     if (cell.Occupied && cell.Movable && cell.Value != digit) {
-        if (IsPaletteDigit(state, cell.Value)) {
-            TPaletteSlot& slot = SlotOf(state, cell.Value);
-            ++slot.Count;
-            if (slot.Count > 0) {
-                slot.Look = LookPlayer;
-                slot.Movable = 1;
-                slot.Occupied = 1;
-            }
-        }
+        ReturnPieceToPalette(state, cell.Value - 1);
         cell.Occupied = 0;
     }
 
     bool placed = false;
-    TPaletteSlot& slot = SlotOf(state, digit);
-    if (slot.Count > 0) {
-        --slot.Count;
-        if (slot.Count == 0) {
-            slot.Look = LookGiven;
-            slot.Movable = 0;
-        }
+    if (SlotOf(state, digit).Count > 0) {
+        TakePieceFromPalette(state, digit - 1);
         placed = true;
     } else {
         // Every piece of the digit is on the board, so one of them sits in a wrong cell.

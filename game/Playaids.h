@@ -69,8 +69,9 @@ void BackupBoard(GameState& state);
 
 // Puts the solution digit into cell k as the player's piece. A wrong piece in the cell goes
 // back to the palette; the digit comes from the palette, or, when none is left there, from
-// the first cell that holds it wrongly, which becomes empty. Plays PieceDrop. A cell that
-// already holds its digit, or lies beyond the board, is left alone.
+// the first cell that holds it wrongly, which becomes empty. Plays PieceDrop; a piece sent
+// back shows the opening status text. A cell that already holds its digit, or lies beyond
+// the board, is left alone.
 void SolveCell(Game& game, int k);
 
 }  // namespace game
