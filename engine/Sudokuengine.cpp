@@ -89,8 +89,7 @@ void TSudokuEngine::Generate(Attempt attempt, GenerationLimits limits, const std
             throw GenerationError("no " + what +
                                   " can be found: every attempt repeats the same failing grid");
     }
-    DimensionSudoku(n, Grid);
-    for (int cell = 0; cell < n * n; ++cell) Grid[cell / n][cell % n] = board_.grid[cell];
+    GridFromBoard();
 }
 
 TSudoku TSudokuEngine::GenerateSudoku(int n, int level, std::int32_t number, GenerationLimits limits) {
@@ -105,8 +104,7 @@ TSudoku TSudokuEngine::GenerateSudoku(const TSudoku& pattern, std::int32_t numbe
     const int n = static_cast<int>(pattern.size());
     Prepare(n, number);
     Level = 0;
-    TSudokuSolver::Cells marks{};
-    for (int cell = 0; cell < n * n; ++cell) marks[cell] = pattern[cell / n][cell % n];
+    const TSudokuSolver::Cells marks = FlatCells(pattern);
     Generate([this, &marks] {
         PatternAttempt(marks);
         return true;
@@ -118,16 +116,17 @@ TSudoku TSudokuEngine::GenerateSudoku(const TSudoku& pattern, std::int32_t numbe
 bool TSudokuEngine::InternalGenerateSudoku() {
     board_.Clear(Size * Size);
     const bool complete = StandardAttempt();
-    DimensionSudoku(Size, Grid);
-    for (int cell = 0; cell < Size * Size; ++cell) Grid[cell / Size][cell % Size] = board_.grid[cell];
+    GridFromBoard();
     return complete;
 }
 
 void TSudokuEngine::InternalGenerateSudoku(const TSudoku& pattern) {
-    TSudokuSolver::Cells marks{};
-    for (int cell = 0; cell < Size * Size; ++cell) marks[cell] = pattern[cell / Size][cell % Size];
     board_.Clear(Size * Size);
-    PatternAttempt(marks);
+    PatternAttempt(FlatCells(pattern));
+    GridFromBoard();
+}
+
+void TSudokuEngine::GridFromBoard() {
     DimensionSudoku(Size, Grid);
     for (int cell = 0; cell < Size * Size; ++cell) Grid[cell / Size][cell % Size] = board_.grid[cell];
 }

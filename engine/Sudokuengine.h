@@ -67,6 +67,8 @@ private:
     template <typename Attempt>
     void Generate(Attempt attempt, GenerationLimits limits, const std::string& what);
     bool StandardAttempt();
+    // Grid := the board of the last attempt.
+    void GridFromBoard();
     void PatternAttempt(const TSudokuSolver::Cells& pattern);
 
     TBoard board_{};

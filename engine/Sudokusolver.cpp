@@ -86,12 +86,17 @@ std::uint64_t HashCells(const std::uint8_t* cells, int count) {
 
 }  // namespace
 
+std::array<std::uint8_t, MaxCells> FlatCells(const TSudoku& grid) {
+    std::array<std::uint8_t, MaxCells> flat{};
+    const std::size_t n = grid.size();
+    for (std::size_t r = 0; r < n; ++r)
+        for (std::size_t c = 0; c < n; ++c) flat[c + r * n] = grid[r][c];
+    return flat;
+}
+
 bool TSudokuSolver::SolveSudoku(const TSudoku& grid, int /*level*/) {
     const int n = static_cast<int>(grid.size());
-    Cells flat{};
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) flat[static_cast<std::size_t>(c + r * n)] = grid[r][c];
-    return SolveCells(flat, n);
+    return SolveCells(FlatCells(grid), n);
 }
 
 bool TSudokuSolver::SolveCells(const Cells& grid, int n) {
@@ -458,10 +463,7 @@ std::int32_t TSudokuSolver::GetDifficultyRating() const {
 
 TCandidates TSudokuSolver::CandidateArray(const TSudoku& grid) {
     const int n = static_cast<int>(grid.size());
-    Cells flat{};
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) flat[static_cast<std::size_t>(c + r * n)] = grid[r][c];
-    Load(flat, n);
+    Load(FlatCells(grid), n);
     RefreshCandidates(true);
     TCandidates result;
     DimensionSudoku(n, result);

@@ -11,6 +11,9 @@
 
 namespace sudoku {
 
+// The cells of a grid in row-major order (cell k = column + row * N), the rest zero.
+std::array<std::uint8_t, MaxCells> FlatCells(const TSudoku& grid);
+
 // A flat grid (cell k = column + row * N, 0 = empty) together with what a rebuild of its
 // candidate lists starts from: its empty cells and, per digit, the cells that see that
 // digit placed. The generator keeps one in step as it scatters givens, so the first
