@@ -3,13 +3,27 @@
 // of the generator is set far above these figures.
 //
 //   build/bin/kestrova-attempts [LAST]        (LAST defaults to 1000)
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 
 #include "engine/Sudokuengine.h"
 
 int main(int argc, char** argv) {
-    const int last = argc > 1 ? std::atoi(argv[1]) : 1000;
+    int last = 1000;
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: kestrova-attempts [LAST]\n");
+        return 2;
+    }
+    if (argc == 2) {
+        const char* text = argv[1];
+        const char* end = text + std::strlen(text);
+        const auto [stop, error] = std::from_chars(text, end, last);
+        if (error != std::errc{} || stop != end || last < 1) {
+            std::fprintf(stderr, "usage: kestrova-attempts [LAST]   (LAST: the last puzzle number, 1 or more)\n");
+            return 2;
+        }
+    }
     std::printf("size level  max_attempts  at_number  mean_attempts\n");
     for (int size = 4; size <= 9; ++size) {
         for (int level = 1; level <= 5; ++level) {
