@@ -42,6 +42,14 @@ QComboBox* MakeList(QWidget* parent, const char* name) {
     return list;
 }
 
+// A list as wide as its longest entry (level, size, countdown length).
+QComboBox* MakeShortList(QWidget* parent, const char* name) {
+    auto* list = MakeList(parent, name);
+    list->setMinimumContentsLength(0);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return list;
+}
+
 // Focus changes that are not the player moving between the dialog's fields: a context menu
 // opening, or the dialog losing or regaining the active window.
 bool IsFieldChange(Qt::FocusReason reason) {
@@ -61,15 +69,11 @@ TForm2::TForm2(QWidget* parent)
 
     GroupBox1 = Make<QGroupBox>(this, "GroupBox1");
     Label1 = Make<QLabel>(GroupBox1, "Label1");
-    ComboBox2 = MakeList(GroupBox1, "ComboBox2");
-    ComboBox2->setMinimumContentsLength(0);
-    ComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboBox2 = MakeShortList(GroupBox1, "ComboBox2");
     Label2 = Make<QLabel>(GroupBox1, "Label2");
     Edit2 = Make<QLineEdit>(GroupBox1, "Edit2");
     Label5 = Make<QLabel>(GroupBox1, "Label5");
-    ComboBox3 = MakeList(GroupBox1, "ComboBox3");
-    ComboBox3->setMinimumContentsLength(0);
-    ComboBox3->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboBox3 = MakeShortList(GroupBox1, "ComboBox3");
     Label6 = Make<QLabel>(GroupBox1, "Label6");
     ComboBox4 = MakeList(GroupBox1, "ComboBox4");
     Label4 = Make<QLabel>(GroupBox1, "Label4");
@@ -81,9 +85,7 @@ TForm2::TForm2(QWidget* parent)
     RadioButton3 = Make<QRadioButton>(GroupBox2, "RadioButton3");
     Panel1 = Make<QWidget>(GroupBox2, "Panel1");
     Label7 = Make<QLabel>(Panel1, "Label7");
-    ComboBox5 = MakeList(Panel1, "ComboBox5");
-    ComboBox5->setMinimumContentsLength(0);
-    ComboBox5->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboBox5 = MakeShortList(Panel1, "ComboBox5");
     Label8 = Make<QLabel>(Panel1, "Label8");
     RadioButton4 = Make<QRadioButton>(Panel1, "RadioButton4");
     RadioButton5 = Make<QRadioButton>(Panel1, "RadioButton5");
