@@ -23,8 +23,10 @@ TPieceSprite& DragPiece(GameState& state) { return Cell(state, CellCount(state))
 
 bool Dragging(const GameState& state) { return state.DragIndex == CellCount(state); }
 
-// The square index of a scene coordinate along one axis, brought into 0..N-1.
+// The square index of a scene coordinate along one axis, brought into 0..N-1. A theme that
+// gives its cells no pitch puts every point in the first square.
 int SquareIndex(const GameState& state, int position, int boardPos) {
+    if (state.SquareWidth <= 0) return 0;
     return std::clamp((position - boardPos) / state.SquareWidth, 0, state.BoardSize - 1);
 }
 
@@ -249,8 +251,9 @@ void FormMouseMove(Game& game, int x, int y, int sceneAlpha) {
     if (state.ScreenMode != TScreenMode::Board || sceneAlpha != OpaqueAlpha || !Dragging(state)) return;
     const int half = Half(state);
     TPieceSprite& piece = DragPiece(state);
-    piece.X = std::clamp(x, half, SceneWidth - half) - half;
-    piece.Y = std::clamp(y, half, SceneHeight - half) - half;
+    // A piece wider than the scene stays at its top-left corner.
+    piece.X = std::clamp(x, half, std::max(half, SceneWidth - half)) - half;
+    piece.Y = std::clamp(y, half, std::max(half, SceneHeight - half)) - half;
     game.Window.Repaint();
 }
 

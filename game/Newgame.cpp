@@ -45,24 +45,21 @@ void ResetShownSolution(Game& game) {
 bool BuildGame(Game& game, const std::string& themeFile, const std::string& patternText,
                const std::vector<std::string>& levelNames, bool keepLoadedSeconds) {
     GameState& state = game.State;
-    if (state.SolutionShown) ResetShownSolution(game);
-    const bool wasReady = state.GameReady;
-    state.GameReady = false;
-
     const StandardRequest request = ClampedRequest(state.SelectedSize, state.Level, state.PuzzleNumber);
     std::string answer;
     try {
         answer = patternText.empty() ? sudoku::DLLCreateSudoku(request.Size, request.Level, request.Seed)
                                      : sudoku::DLLCreateSudokuPattern(patternText, state.PuzzleNumber);
     } catch (const std::exception& error) {
-        state.GameReady = wasReady;
         state.StatusText = state.Texts.GenerationFailedText + " " + error.what();
         if (state.ScreenMode == TScreenMode::Title) state.TitleText = state.StatusText;
         game.Window.Repaint();
         return false;
     }
 
-    state.BoardSize = state.SelectedSize;
+    if (state.SolutionShown) ResetShownSolution(game);
+    state.GameReady = false;
+    state.BoardSize = request.Size;
     if (!themeFile.empty()) game.Window.LoadTheme(themeFile);
     if (patternText.empty())
         ApplyStandardPuzzle(game, request.Size, request.Level, request.Seed, answer);

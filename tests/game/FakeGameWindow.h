@@ -1,6 +1,7 @@
 // A window for game tests: records what the game asks of it, shows nothing.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@ public:
     void SetCommandEnabled(std::string_view name, bool enabled) override { Enabled[std::string(name)] = enabled; }
     void SetCommandChecked(std::string_view name, bool checked) override { Checked[std::string(name)] = checked; }
     void SetCommandText(std::string_view name, const std::string& text) override { Texts[std::string(name)] = text; }
-    void LoadTheme(const std::string& path) override { Log.push_back("theme " + path); }
+    void LoadTheme(const std::string& path) override {
+        Log.push_back("theme " + path);
+        if (OnLoadTheme) OnLoadTheme();
+    }
     void StartClock() override { Log.push_back("start clock"); }
     void StopClock() override { Log.push_back("stop clock"); }
     void ResumeClock() override { Log.push_back("resume clock"); }
@@ -28,6 +32,7 @@ public:
     }
 
     std::vector<std::string> Log;
+    std::function<void()> OnLoadTheme;  // runs inside LoadTheme, to look at the game at that moment
     std::map<std::string, bool> Enabled;
     std::map<std::string, bool> Checked;
     std::map<std::string, std::string> Texts;

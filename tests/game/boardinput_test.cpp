@@ -215,6 +215,11 @@ TEST_F(BoardInputTest, TheDragPieceNeverLeavesTheScene) {
         EXPECT_EQ(piece.X, m.PieceX) << m.X;
         EXPECT_EQ(piece.Y, m.PieceY) << m.Y;
     }
+
+    State().PieceWidth = 2000;  // a theme's piece larger than the scene stays at its corner
+    Move(400, 300);
+    EXPECT_EQ(piece.X, 0);
+    EXPECT_EQ(piece.Y, 0);
 }
 
 struct PaletteDropCase {
@@ -353,6 +358,18 @@ TEST_F(BoardInputTest, RightClicksClearAnEmptyCellsMarksAndNothingElse) {
     EXPECT_TRUE(Idle()) << "a right click on a piece and a left click on a given pick nothing up";
     EXPECT_TRUE(State().Cells[placed].Occupied);
     EXPECT_TRUE(audio.Effects.empty());
+}
+
+TEST_F(BoardInputTest, ABoardWhoseThemeGivesItsCellsNoPitchPutsEveryPointInTheFirstSquare) {
+    State().SquareWidth = 0;
+    const int value = State().Cells[GivenCell].Value;
+    Press(MouseButton::Right, 180, 60);
+    Release(MouseButton::Right);
+    Press(MouseButton::Left, SlotX(0), SlotY(0));
+    Move(180, 60);
+    Release(MouseButton::Left);
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(State().Cells[GivenCell].Value, value) << "the drop lands on the given first cell and goes back";
 }
 
 TEST_F(BoardInputTest, ADigitWithNoPiecesLeftCannotBeTakenWithTheLeftButton) {

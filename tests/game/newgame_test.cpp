@@ -6,6 +6,7 @@
 #include "FakeGameWindow.h"
 #include "engine/Sudokudll.h"
 #include "game/Newgame.h"
+#include "game/Playaids.h"
 
 using namespace game;
 using gametest::FakeAudio;
@@ -97,9 +98,16 @@ TEST_F(NewGameTest, AStartedGameIsReadyWithItsCommandsClockAndTexts) {
 
 TEST_F(NewGameTest, TheThemeIsLoadedForTheNewSizeBeforeTheBoardIsFilled) {
     game.State.BoardSize = 9;
+    int sizeAtTheme = 0;
+    int piecesAtTheme = -1;
+    window.OnLoadTheme = [&] {
+        sizeAtTheme = game.State.BoardSize;
+        piecesAtTheme = PaletteTotal();
+    };
     ASSERT_TRUE(Start(5, 1, 3));
-    const auto theme = std::find(window.Log.begin(), window.Log.end(), "theme Themes/test.ini");
-    ASSERT_NE(theme, window.Log.end());
+    ASSERT_TRUE(window.Has("theme Themes/test.ini"));
+    EXPECT_EQ(sizeAtTheme, 5) << "the theme is loaded for the new size";
+    EXPECT_EQ(piecesAtTheme, 0) << "the board is filled after the theme is loaded";
     EXPECT_EQ(game.State.BoardSize, 5);
     EXPECT_EQ(PaletteTotal(), 25 - std::accumulate(game.State.GivenFlags.begin(), game.State.GivenFlags.end(), 0));
 }
@@ -186,6 +194,23 @@ TEST_F(NewGameTest, AFailingEngineLeavesTheEarlierGamePlayableAndSaysWhy) {
     EXPECT_NE(state.StatusText.find("'x'"), std::string::npos) << state.StatusText;
     EXPECT_EQ(window.Log, (std::vector<std::string>{"repaint"})) << "no theme, no clock: only the message is drawn";
     EXPECT_TRUE(audio.Effects.empty());
+}
+
+TEST_F(NewGameTest, AFailingEngineLeavesAShownSolutionAndTheCommandsAsTheyWere) {
+    ASSERT_TRUE(Start(4, 1, 1));
+    ShowSolution1Click(game, true);
+    const auto enabled = window.Enabled;
+    const auto cells = game.State.Cells;
+
+    EXPECT_FALSE(Start(4, 1, 2, PuzzleChoice{"Themes/test.ini", "10010110011x1001", {}}));
+    EXPECT_TRUE(game.State.SolutionShown);
+    EXPECT_TRUE(window.Checked["ShowSolution1"]);
+    EXPECT_EQ(window.Enabled, enabled) << "no aid is left disabled for the game still in play";
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(game.State.Cells[k].Value, cells[k].Value);
+
+    ShowSolution1Click(game, false);
+    for (const char* name : {"ShowProgress1", "ShowDesiredCell1", "ShowRandomCell1", "ShowErrors1", "AutoPencil1"})
+        EXPECT_TRUE(window.Enabled[name]) << name;
 }
 
 TEST_F(NewGameTest, AFailureOnTheTitleScreenIsShownInTheTitleLabel) {

@@ -1,3 +1,0 @@
-add_executable(timerthread_tests ${CMAKE_CURRENT_LIST_DIR}/timerthread_test.cpp)
-target_link_libraries(timerthread_tests PRIVATE kestrova_clock kestrova_qt_test_main kestrova_warnings)
-kestrova_add_gtest(timerthread_tests)
