@@ -4,8 +4,6 @@
 #include <charconv>
 #include <limits>
 
-#include "Inislots.h"
-#include "platform/IniFile.h"
 
 namespace dialogs {
 
@@ -57,15 +55,6 @@ std::vector<TimeChoice> BuildTimeChoices(const std::vector<std::int32_t>& minute
         if (!text.empty()) choices.push_back({std::move(text), m});
     }
     return choices;
-}
-
-std::vector<std::int32_t> ReadCountdownMinutes(const std::string& layoutFile) {
-    const platform::IniFile ini(layoutFile);
-    const std::int32_t count = ini.ReadInteger("Timer", "OptionsNumber", 0);
-    std::vector<std::int32_t> minutes;
-    for (const std::int32_t i : PresentSlots(ini, "Timer", "OptionMins", "", count))
-        minutes.push_back(ini.ReadInteger("Timer", "OptionMins" + std::to_string(i), 0));
-    return minutes;
 }
 
 std::int32_t PuzzleNumberFromText(std::string_view text) {

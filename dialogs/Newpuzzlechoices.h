@@ -89,11 +89,6 @@ std::string FormatTimeChoice(std::int32_t minutes);
 // The countdown list for the layout file's lengths: lengths of 0 or less are left out.
 std::vector<TimeChoice> BuildTimeChoices(const std::vector<std::int32_t>& minutes);
 
-// The countdown lengths of a layout file ("Sudoku.ini", section Timer): OptionMins1 ..
-// OptionMins<OptionsNumber>, in order, leaving out keys that are missing. Empty for a missing
-// file or an OptionsNumber of 0 or less.
-std::vector<std::int32_t> ReadCountdownMinutes(const std::string& layoutFile);
-
 // The puzzle number a field text stands for: the text read as a signed 32-bit decimal number
 // (an optional sign, then digits only) with bit 31 cleared, or 0 when it is no such number.
 // 0 means "draw one at random".

@@ -1,7 +1,7 @@
 #include "Patterncatalogue.h"
 
-#include "Inislots.h"
 #include "platform/IniFile.h"
+#include "platform/IniSlots.h"
 #include "platform/ProgramFolder.h"
 
 namespace dialogs {
@@ -18,7 +18,7 @@ std::vector<PatternEntry> ReadPatterns(const std::string& catalogueFile, std::in
 
     const std::string section = PatternSectionName(size);
     const std::int32_t count = ini.ReadInteger(section, "PatternCount", 0);
-    for (const std::int32_t j : PresentSlots(ini, section, "Pattern", "Name", count)) {
+    for (const std::int32_t j : platform::PresentSlots(ini, section, "Pattern", "Name", count)) {
         const std::string key = "Pattern" + std::to_string(j);
         PatternEntry entry{ini.ReadString(section, key + "Name", ""), ini.ReadString(section, key, "")};
         if (!entry.Name.empty() && !entry.Text.empty()) patterns.push_back(std::move(entry));

@@ -59,6 +59,10 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 }  // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
+    // Only a regular file (or a link to one) is read: a pipe or a device under an .ini name
+    // would block the reader or never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path_, error)) return;
     std::ifstream in(path_, std::ios::binary);
     if (!in) return;
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -1,9 +1,9 @@
-#include "Inislots.h"
+#include "IniSlots.h"
 
 #include <algorithm>
 #include <string>
 
-namespace dialogs {
+namespace platform {
 
 namespace {
 
@@ -26,7 +26,7 @@ std::int64_t SlotNumber(std::string_view digits) {
 
 }  // namespace
 
-std::vector<std::int32_t> PresentSlots(const platform::IniFile& ini, std::string_view section,
+std::vector<std::int32_t> PresentSlots(const IniFile& ini, std::string_view section,
                                        std::string_view prefix, std::string_view suffix, std::int32_t count) {
     std::vector<std::int32_t> slots;
     for (const std::string& key : ini.ReadSection(section)) {
@@ -43,4 +43,4 @@ std::vector<std::int32_t> PresentSlots(const platform::IniFile& ini, std::string
     return slots;
 }
 
-}  // namespace dialogs
+}  // namespace platform

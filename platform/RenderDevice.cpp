@@ -117,7 +117,7 @@ Font::Font(int height, const QString& faceName, int quality) {
         font_.setPixelSize(height);
         const QFontMetricsF metrics(font_);
         const qreal cell = metrics.ascent() + metrics.descent();
-        if (cell > 0) font_.setPixelSize(std::max(1, static_cast<int>(std::lround(height * height / cell))));
+        if (cell > 0) font_.setPixelSize(std::max(1, static_cast<int>(std::lround(static_cast<qreal>(height) * height / cell))));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "Layoutfile.h"
 
+#include <algorithm>
+
 #include "platform/IniFile.h"
+#include "platform/IniSlots.h"
 #include "platform/ProgramFolder.h"
 
 namespace shell {
@@ -43,12 +46,16 @@ void ResetLabelStyle(LabelStyle& label) {
     label = fresh;
 }
 
+int ReadPixels(const platform::IniFile& ini, std::string_view section, std::string_view key, int def) {
+    return std::clamp(ini.ReadInteger(section, key, def), -PixelLimit, PixelLimit);
+}
+
 void ReadLabelKeys(const platform::IniFile& ini, std::string_view section, std::string_view prefix, LabelStyle& label,
                    int defaultX, int defaultY, int defaultH) {
-    label.X = ini.ReadInteger(section, Key(prefix, "X"), defaultX);
-    label.Y = ini.ReadInteger(section, Key(prefix, "Y"), defaultY);
-    label.H = ini.ReadInteger(section, Key(prefix, "H"), defaultH);
-    label.W = ini.ReadInteger(section, Key(prefix, "W"), 800 - label.X);
+    label.X = ReadPixels(ini, section, Key(prefix, "X"), defaultX);
+    label.Y = ReadPixels(ini, section, Key(prefix, "Y"), defaultY);
+    label.H = ReadPixels(ini, section, Key(prefix, "H"), defaultH);
+    label.W = ReadPixels(ini, section, Key(prefix, "W"), 800 - label.X);
     const int align = ini.ReadInteger(section, Key(prefix, "A"), 0);
     label.Align = (align == 1 || align == 2) ? align : 0;
     const ArgbColor text = ParseColorText(ini.ReadString(section, Key(prefix, "ARGB"), ""), DefaultTextColor);
@@ -66,7 +73,7 @@ LayoutSettings ReadLayoutSettings(const std::string& path) {
     const platform::IniFile ini(path);
     LayoutSettings settings;
     settings.Exists = ini.FileExists();
-    settings.FontHeight = ini.ReadInteger("Labels", "FontHeight", settings.FontHeight);
+    settings.FontHeight = ReadPixels(ini, "Labels", "FontHeight", settings.FontHeight);
     const std::string face = ini.ReadString("Labels", "FontFace", "");
     if (!face.empty()) settings.FontFace = face;
     settings.TypeQuality = ini.ReadInteger("Labels", "TypeQuality", settings.TypeQuality);
@@ -76,7 +83,7 @@ LayoutSettings ReadLayoutSettings(const std::string& path) {
     settings.EndPicture = PathValue(ini, "End", "EndPic");
     settings.HelpFile = ini.ReadString("Help", "HelpFile", "");
     const int choices = ini.ReadInteger("Timer", "OptionsNumber", 0);
-    for (int i = 1; i <= choices; ++i) {
+    for (const int i : platform::PresentSlots(ini, "Timer", "OptionMins", "", choices)) {
         const int minutes = ini.ReadInteger("Timer", "OptionMins" + std::to_string(i), 0);
         if (minutes > 0) settings.CountdownMinutes.push_back(minutes);
     }

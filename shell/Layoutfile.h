@@ -60,6 +60,11 @@ using LabelArray = std::array<LabelStyle, 4>;
 // Puts a label back to its state before any file is read, keeping its rectangle.
 void ResetLabelStyle(LabelStyle& label);
 
+// A pixel position or size from the layout file or a theme file, kept within
+// +-PixelLimit so that the scene's arithmetic on it cannot overflow; no scene comes near it.
+inline constexpr int PixelLimit = 1'000'000;
+int ReadPixels(const platform::IniFile& ini, std::string_view section, std::string_view key, int def);
+
 // Reads the seven keys prefix + X, Y, H, W, A, ARGB, ShadowARGB of `section` into `label`:
 // X, Y and H with the defaults given, W with the default 800 - X, A keeping only 1 and 2,
 // the colours by the colour text rule.

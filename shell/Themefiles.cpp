@@ -80,15 +80,15 @@ void LoadTheme(TScene& scene, game::Game& game, const std::string& path) {
         scene.*picture.Picture = LoadPicture(scene, file);
     }
 
-    state.BoardPosX = ini.ReadInteger("Board", "PosX", 180);
-    state.BoardPosY = ini.ReadInteger("Board", "PosY", 60);
-    state.SquareWidth = ini.ReadInteger("Board", "SquareWidth", 52);
-    state.PieceWidth = ini.ReadInteger("Pieces", "Width", 52);
+    state.BoardPosX = ReadPixels(ini, "Board", "PosX", 180);
+    state.BoardPosY = ReadPixels(ini, "Board", "PosY", 60);
+    state.SquareWidth = ReadPixels(ini, "Board", "SquareWidth", 52);
+    state.PieceWidth = ReadPixels(ini, "Pieces", "Width", 52);
     state.PieceHeight = state.PieceWidth;
-    state.GridX = ini.ReadInteger("Board", "GridX", 0);
-    state.GridY = ini.ReadInteger("Board", "GridY", 0);
-    state.GridW = ini.ReadInteger("Board", "GridW", 0);
-    state.GridH = ini.ReadInteger("Board", "GridH", 0);
+    state.GridX = ReadPixels(ini, "Board", "GridX", 0);
+    state.GridY = ReadPixels(ini, "Board", "GridY", 0);
+    state.GridW = ReadPixels(ini, "Board", "GridW", 0);
+    state.GridH = ReadPixels(ini, "Board", "GridH", 0);
 
     LoadPaletteLayout(scene, state, path);
     for (SpritePtr& sprite : scene.CellSprites) sprite.reset();
@@ -119,8 +119,8 @@ void LoadPaletteLayout(TScene& scene, game::GameState& state, const std::string&
     if (scene.DX9Vars.Device) scene.PaletteSprite = scene.DX9Vars.Device->CreateSprite();
     for (int i = 0; i < game::MaxBoardSize; ++i) {
         game::TPaletteSlot& slot = state.Palette[static_cast<std::size_t>(i)];
-        slot.X = slot.HomeX = ini.ReadInteger("PalleteSprites", Numbered("Sprite", i, "X"), 0);
-        slot.Y = slot.HomeY = ini.ReadInteger("PalleteSprites", Numbered("Sprite", i, "Y"), 0);
+        slot.X = slot.HomeX = ReadPixels(ini, "PalleteSprites", Numbered("Sprite", i, "X"), 0);
+        slot.Y = slot.HomeY = ReadPixels(ini, "PalleteSprites", Numbered("Sprite", i, "Y"), 0);
         slot.Value = i + 1;
         slot.Look = game::LookGiven;
         slot.Occupied = 1;
@@ -159,10 +159,10 @@ void ResetPencilLayout(TScene& scene, game::GameState& state) {
         const platform::IniFile ini(state.CurrentThemeFile);
         for (int d = 0; d < std::min(state.BoardSize, game::MaxBoardSize); ++d) {
             game::TPencilRect& rect = state.PencilRects[static_cast<std::size_t>(d)];
-            rect.Left = ini.ReadInteger("Pencil", Numbered("X", d, "_t"), 0);
-            rect.Top = ini.ReadInteger("Pencil", Numbered("Y", d, "_t"), 0);
-            rect.Right = ini.ReadInteger("Pencil", Numbered("X", d, "_b"), 0);
-            rect.Bottom = ini.ReadInteger("Pencil", Numbered("Y", d, "_b"), 0);
+            rect.Left = ReadPixels(ini, "Pencil", Numbered("X", d, "_t"), 0);
+            rect.Top = ReadPixels(ini, "Pencil", Numbered("Y", d, "_t"), 0);
+            rect.Right = ReadPixels(ini, "Pencil", Numbered("X", d, "_b"), 0);
+            rect.Bottom = ReadPixels(ini, "Pencil", Numbered("Y", d, "_b"), 0);
         }
     }
     scene.PencilSprite.reset();

@@ -27,19 +27,6 @@ TEST(TimeChoices, TextsArePaddedHoursAndMinutesAndClampOnlyTheText) {
     EXPECT_EQ(choices[2].Minutes, 15);
 }
 
-TEST(TimeChoices, LayoutFileOffersTheNumberedLengthsThatArePositive) {
-    dialogs_test::TempFolder folder;
-    const std::string file =
-        folder.Write("Sudoku.ini", "[Timer]\nOptionsNumber=3\nOptionMins1=5\nOptionMins2=0\nOptionMins3=30\nOptionMins4=60\n");
-    const std::vector<TimeChoice> choices = BuildTimeChoices(ReadCountdownMinutes(file));
-    ASSERT_EQ(choices.size(), 2u);
-    EXPECT_EQ(choices[0].Text, "00:05:00");
-    EXPECT_EQ(choices[1].Text, "00:30:00");
-
-    EXPECT_TRUE(ReadCountdownMinutes(folder.File("none.ini")).empty());
-    EXPECT_TRUE(ReadCountdownMinutes(folder.Write("zero.ini", "[Timer]\nOptionsNumber=0\nOptionMins1=5\n")).empty());
-}
-
 TEST(PuzzleNumberField, TextBecomesA31BitNumberOrZero) {
     const std::pair<const char*, std::int32_t> cases[] = {
         {"42", 42},

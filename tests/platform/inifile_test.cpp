@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
 
@@ -100,13 +101,18 @@ TEST_F(IniFileTest, ListsSectionsAndKeysInFileOrderOnce) {
     EXPECT_TRUE(ini.ReadSection("End").empty());
 }
 
-TEST_F(IniFileTest, AMissingFileReadsAsEmpty) {
-    const platform::IniFile ini(PathOf("absent.ini"));
-    EXPECT_FALSE(ini.FileExists());
-    EXPECT_EQ(ini.ReadString("Params", "Theme", "keep"), "keep");
-    EXPECT_EQ(ini.ReadInteger("Params", "Size", 9), 9);
-    EXPECT_TRUE(ini.ReadSections().empty());
-    EXPECT_FALSE(ini.SectionExists("Params"));
+TEST_F(IniFileTest, AMissingFileAndOneThatIsNoRegularFileReadAsEmpty) {
+    // A pipe would block a reader for ever; a folder cannot be read.
+    ASSERT_EQ(::mkfifo(PathOf("pipe.ini").c_str(), 0600), 0);
+    std::filesystem::create_directory(PathOf("folder.ini"));
+    for (const char* name : {"absent.ini", "pipe.ini", "folder.ini"}) {
+        const platform::IniFile ini(PathOf(name));
+        EXPECT_FALSE(ini.FileExists()) << name;
+        EXPECT_EQ(ini.ReadString("Params", "Theme", "keep"), "keep") << name;
+        EXPECT_EQ(ini.ReadInteger("Params", "Size", 9), 9) << name;
+        EXPECT_TRUE(ini.ReadSections().empty()) << name;
+        EXPECT_FALSE(ini.SectionExists("Params")) << name;
+    }
 }
 
 TEST_F(IniFileTest, UpdatingAKeyKeepsEveryOtherLineAsItWas) {

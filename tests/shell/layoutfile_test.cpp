@@ -73,6 +73,37 @@ TEST_F(LayoutFileTest, AMissingFileGivesTheBuiltInLayout) {
     EXPECT_EQ(title.ShadowColor, (std::array<std::uint8_t, 3>{0, 0, 0}));
 }
 
+TEST_F(LayoutFileTest, CountdownLengthsAreTheNumberedChoicesUpToTheirCount) {
+    const struct {
+        const char* timer;
+        std::vector<std::int32_t> minutes;
+    } cases[] = {
+        {"OptionsNumber=3\nOptionMins3=30\nOptionMins1=5\nOptionMins4=60\n", {5, 30}},  // in choice order, none past the count
+        {"OptionsNumber=0\nOptionMins1=5\n", {}},
+        {"OptionsNumber=2\nOptionMins01=5\nOptionMins2=-1\nOptionMins2x=7\n", {}},  // only exact names, only lengths above 0
+        // A damaged count in the billions costs no more than the keys that are there.
+        {"OptionsNumber=2147483647\nOptionMins1=10\noptionmins2147483647=15\n", {10, 15}},
+    };
+    for (const auto& c : cases) {
+        const LayoutSettings settings = ReadLayoutSettings(Write(std::string("[Timer]\n") + c.timer));
+        EXPECT_EQ(settings.CountdownMinutes, c.minutes) << c.timer;
+    }
+}
+
+TEST_F(LayoutFileTest, PixelValuesOutOfAnyScenesReachAreBroughtWithinTheLimit) {
+    const std::string path =
+        Write("[Labels]\nFontHeight=2147483647\nTitleX=-2147483648\nTitleY=1000001\nTitleH=-5\n");
+    const LayoutSettings settings = ReadLayoutSettings(path);
+    EXPECT_EQ(settings.FontHeight, PixelLimit);
+
+    LabelStyle title;
+    ReadTitleLabel(path, title);
+    EXPECT_EQ(title.X, -PixelLimit);
+    EXPECT_EQ(title.W, PixelLimit) << "the default width 800 - X is kept within the limit too";
+    EXPECT_EQ(title.Y, PixelLimit);
+    EXPECT_EQ(title.H, -5) << "values within the limit stand as written";
+}
+
 TEST_F(LayoutFileTest, KeysAreReadWithTheirRules) {
     const std::string path = Write(
         "[labels]\nfontheight=16\nFontFace=DejaVu Sans\nTypeQuality=2\nTitleX=100\nTitleA=3\nTitleARGB=FF00FF00\n"
