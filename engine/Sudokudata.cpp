@@ -204,6 +204,8 @@ const TSudoku& TSudokuData::GetRegionCoord(int index) const {
 
 bool TSudokuData::IsInRegion(const TSudoku& grid, int value, int row, int column) const {
     const RegionTable& table = Table();
+    if (grid.size() != static_cast<std::size_t>(table.size))
+        throw std::logic_error("the grid's size differs from the region layout in force");
     const auto& cells = table.cells[static_cast<std::size_t>(GetRegion(row, column))];
     const auto n = static_cast<std::size_t>(table.size);
     for (std::size_t i = 0; i < static_cast<std::size_t>(table.size); ++i)

@@ -59,7 +59,8 @@ public:
     int GetRegion(int row, int column) const;
     // The coordinate list of region `index` (0-based).
     const TSudoku& GetRegionCoord(int index) const;
-    // True when `value` occurs in any cell of the region holding (row, column).
+    // True when `value` occurs in any cell of the region holding (row, column). Throws
+    // std::logic_error when the grid's size differs from the layout's.
     bool IsInRegion(const TSudoku& grid, int value, int row, int column) const;
 
     // The lookups of the layout in force; throws std::logic_error when none is usable.

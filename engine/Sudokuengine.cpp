@@ -77,17 +77,27 @@ template <typename Attempt>
 void TSudokuEngine::Generate(Attempt attempt, GenerationLimits limits, const std::string& what) {
     const int n = Size;
     Attempts = 0;
-    for (;;) {
-        if (limits.maxAttempts != 0 && Attempts >= limits.maxAttempts)
-            throw GenerationError("no " + what + " found within " + std::to_string(limits.maxAttempts) +
-                                  " attempts");
-        ++Attempts;
-        board_.Clear(n * n);
-        const std::uint64_t drawsBefore = Random().Draws;
-        if (attempt() && Solver.SolveBoard(board_, n)) break;
-        if (Random().Draws == drawsBefore)
-            throw GenerationError("no " + what +
-                                  " can be found: every attempt repeats the same failing grid");
+    Work = 0;
+    Solver.ResetWork(limits.maxWork);
+    try {
+        for (;;) {
+            if (limits.maxAttempts != 0 && Attempts >= limits.maxAttempts)
+                throw GenerationError("no " + what + " found within " + std::to_string(limits.maxAttempts) +
+                                      " attempts");
+            ++Attempts;
+            board_.Clear(n * n);
+            const std::uint64_t drawsBefore = Random().Draws;
+            const bool accepted = attempt() && Solver.SolveBoard(board_, n);
+            Work = Solver.Work();
+            if (accepted) break;
+            if (Random().Draws == drawsBefore)
+                throw GenerationError("no " + what +
+                                      " can be found: every attempt repeats the same failing grid");
+        }
+    } catch (const WorkBoundReached&) {
+        Work = Solver.Work();
+        throw GenerationError("no " + what + " found within the work bound (" + std::to_string(Attempts) +
+                              " attempts searched " + std::to_string(Work) + " grid cells)");
     }
     GridFromBoard();
 }

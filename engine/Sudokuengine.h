@@ -17,14 +17,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// How far a generation may go before it gives up; 0 means no bound. The default is far
-// above what puzzles of sizes 4 to 9 at levels 1 to 5 need: over puzzle numbers 1..1000 the
-// most is 59,694 attempts (7 x 7, level 1, whose attempts average 6,797), so a puzzle
-// needing two million is vanishingly unlikely, while a request that can never finish gives
-// up within seconds. Larger boards need more (12 x 12 level 1 number 2: about 11 million).
+// How far a generation may go before it gives up; 0 means no bound. Two measures bound it:
+//
+// - attempts. Over puzzle numbers 1..1000 of sizes 4 to 9 at levels 1 to 5 the most is
+//   59,694 (7 x 7, level 1, whose attempts average 6,797), far below the default. Larger
+//   boards need more (12 x 12 level 1 number 2: about 11 million).
+// - work: the cells of every grid the solver's search records, summed over the attempts.
+//   Most attempts record a handful of grids, but one on a nearly empty board (a pattern
+//   with one marked cell) can record millions, each held until its solve ends; this bound
+//   keeps such a request to a second or two and some tens of megabytes (the most that
+//   numbers 1..1000 of sizes 4 to 9 need is 141,102 cells: 9 x 9, level 5).
+//
+// A generation that reaches either bound throws GenerationError; below them, nothing about
+// the bounds changes which puzzle a request gives.
 struct GenerationLimits {
     static constexpr std::uint64_t DefaultMaxAttempts = 2'000'000;
+    static constexpr std::uint64_t DefaultMaxWork = 64'000'000;
     std::uint64_t maxAttempts = DefaultMaxAttempts;
+    std::uint64_t maxWork = DefaultMaxWork;
+
+    // No bound at all.
+    static constexpr GenerationLimits None() { return {0, 0}; }
 };
 
 // Scatters `target` random givens over an empty board of the installed layout's size,
@@ -43,8 +56,10 @@ public:
     TSudokuSolver Solver;
     // The puzzle of the current attempt.
     TSudoku Grid;
-    // Attempts the last generation made, the accepted one included.
+    // Attempts the last generation made, the accepted one included, and the solver's work
+    // over them (see GenerationLimits).
     std::uint64_t Attempts = 0;
+    std::uint64_t Work = 0;
 
     // Installs the default layout of size n, seeds the random source with `number`
     // (a random number when negative) and returns the first accepted puzzle; Solver holds

@@ -278,7 +278,7 @@ bool TSudokuSolver::SolveLoneRanger() {
     std::array<std::uint32_t, MaxSize> rowUsed{}, columnUsed{}, regionUsed{};
     for (int row = 0, cell = 0; row < n; ++row) {
         for (int column = 0; column < n; ++column, ++cell) {
-            const std::uint32_t bit = (1u << grid_[cell]) & ~1u;
+            const std::uint32_t bit = grid_[cell] <= n ? (1u << grid_[cell]) & ~1u : 0u;
             rowUsed[row] |= bit;
             columnUsed[column] |= bit;
             regionUsed[regions_->regionOf[cell]] |= bit;
@@ -432,6 +432,8 @@ bool TSudokuSolver::Visit() {
         const std::size_t index = (entry & 0xffffffffull) - 1;
         if (std::memcmp(visited_.data() + index * count, grid_.data(), count) == 0) return false;
     }
+    if (workBound_ != 0 && work_ + count > workBound_) throw WorkBoundReached{};
+    work_ += count;
     visited_.insert(visited_.end(), grid_.begin(), grid_.begin() + cellCount_);
     visitedTable_[slot] = (stamp_ << 32) | (visitedCount_ + 1);
     ++visitedCount_;

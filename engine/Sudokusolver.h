@@ -41,6 +41,9 @@ struct TBoard {
     }
 };
 
+// Thrown out of a solve that would pass the work bound set with ResetWork.
+struct WorkBoundReached {};
+
 // Solves by naked singles, hidden singles and a (deliberately non-exhaustive) search,
 // recording each complete grid it reaches and stopping once it holds two.
 class TSudokuSolver {
@@ -75,6 +78,15 @@ public:
     const Cells& SolutionCells(int index) const { return solutions_[static_cast<std::size_t>(index)]; }
     // [0] naked singles, [1] hidden singles, [2] and [3] always 0, [4] search entries.
     TArray Counters() const;
+
+    // The work of the solves since the last ResetWork: the cells of every grid the search
+    // records as visited, which is what a solve's time and memory grow with. With a bound
+    // above 0, a solve that would pass it stops by throwing WorkBoundReached.
+    void ResetWork(std::uint64_t bound) {
+        work_ = 0;
+        workBound_ = bound;
+    }
+    std::uint64_t Work() const { return work_; }
 
 private:
     enum class InternResult { False, True, Search };
@@ -146,6 +158,9 @@ private:
     std::uint64_t stamp_ = 0;
 
     std::vector<Frame> frames_;
+
+    std::uint64_t work_ = 0;
+    std::uint64_t workBound_ = 0;
 };
 
 }  // namespace sudoku

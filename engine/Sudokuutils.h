@@ -28,7 +28,8 @@ bool CompareSudoku(const TSudoku& a, const TSudoku& b);
 // True when no cell is 0; the rules are not checked.
 bool IsSolved(const TSudoku& grid);
 // True when `value` is in neither the row, the column nor the region of (row, column),
-// regions as installed in Data(); throws std::logic_error when no layout is usable.
+// regions as installed in Data(); throws std::logic_error when no layout is usable or the
+// grid's size differs from the layout's.
 bool IsValid(const TSudoku& grid, int value, int row, int column);
 // Removes the element at `position` of the list of (row, column); the rest keep their order.
 void DeleteElement(TCandidates& candidates, int row, int column, int position);

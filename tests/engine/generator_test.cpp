@@ -37,6 +37,19 @@ TEST(Generator, PatternPuzzleIsRated) {
     EXPECT_EQ(engine.Level, 1);
 }
 
+TEST(Generator, TheWorkBoundRefusesARequestButNeverChangesThePuzzle) {
+    TSudokuEngine unbounded;
+    const TSudoku puzzle = unbounded.GenerateSudoku(9, 5, 241, GenerationLimits::None());
+    ASSERT_GT(unbounded.Work, 0u);
+    EXPECT_LT(unbounded.Work, GenerationLimits::DefaultMaxWork / 100) << "the default is far above what puzzles need";
+
+    TSudokuEngine exact;
+    EXPECT_EQ(exact.GenerateSudoku(9, 5, 241, GenerationLimits{0, unbounded.Work}), puzzle);
+    EXPECT_EQ(exact.Attempts, unbounded.Attempts);
+
+    EXPECT_THROW(TSudokuEngine().GenerateSudoku(9, 5, 241, GenerationLimits{0, unbounded.Work - 1}), GenerationError);
+}
+
 TEST(Generator, TheSameRequestGivesTheSamePuzzleWhateverCameBefore) {
     auto make = [](int size, int level, int number) {
         TSudokuEngine engine;
@@ -96,6 +109,13 @@ TEST(Generator, RequestsThatCanNeverFinishFailWithAReason) {
         {"too few marked cells",
          [] { TSudokuEngine().GenerateSudoku(GridFromRows("1000/0100/0010/0001"), 1, GenerationLimits{5000}); },
          "5000 attempts"},
+        {"a nine by nine pattern with one marked cell, whose every solve searches without end",
+         [] {
+             TSudoku pattern(9, TRow(9, 0));
+             pattern[0][0] = 1;
+             TSudokuEngine().GenerateSudoku(pattern, 1, GenerationLimits{0, 2'000'000});
+         },
+         "work bound"},
         {"size 11", [] { TSudokuEngine().GenerateSudoku(11, 1, 1); }, "size 11"},
         {"size 3", [] { TSudokuEngine().GenerateSudoku(3, 1, 1); }, "size 3"},
     };

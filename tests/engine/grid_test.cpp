@@ -54,6 +54,10 @@ TEST(Grid, IsValidChecksRowColumnAndRegion) {
     grid[4][4] = 8;  // another box, sharing neither row nor column
     EXPECT_TRUE(IsValid(grid, 8, 0, 0));
     EXPECT_FALSE(IsValid(grid, 8, 4, 4)) << "the cell itself is part of the scan";
+
+    TSudoku small;
+    DimensionSudoku(4, small);
+    EXPECT_THROW(IsValid(small, 1, 3, 3), std::logic_error) << "a grid of another size than the layout's";
 }
 
 TEST(Grid, IsValidFollowsAnIrregularLayout) {

@@ -39,8 +39,9 @@ constexpr const char* kUsage =
     "Options:\n"
     "  --bytes             print the engine's answer bytes as comma-separated numbers\n"
     "  --count K           create or pattern: K puzzles numbered NUMBER, NUMBER+1, ...\n"
-    "  --max-attempts N    give up a generation after N attempts (0: never give up;\n"
-    "                      default 2000000; large boards may need more)\n"
+    "  --max-attempts N    give up a generation after N attempts (default 2000000;\n"
+    "                      large boards may need more); 0: never give up, however\n"
+    "                      long the search takes\n"
     "  --help              show this text\n"
     "\n"
     "Puzzles print as rows separated by '/', 0 for an empty cell, 10-16 as A-G.\n";
@@ -197,7 +198,10 @@ int main(int argc, char** argv) {
             } else if (word == "--max-attempts") {
                 const std::int32_t attempts = ParseNumber(value(), "--max-attempts");
                 if (attempts < 0) throw UsageError("--max-attempts must be 0 or more");
-                options.limits.maxAttempts = static_cast<std::uint64_t>(attempts);
+                if (attempts == 0)
+                    options.limits = sudoku::GenerationLimits::None();
+                else
+                    options.limits.maxAttempts = static_cast<std::uint64_t>(attempts);
             } else if (word.size() > 2 && word.rfind("--", 0) == 0) {
                 throw UsageError("unknown option '" + word + "' (try --help)");
             } else {
