@@ -25,7 +25,7 @@ public:
 // - work: the cells of every grid the solver's search records, summed over the attempts.
 //   Most attempts record a handful of grids, but one on a nearly empty board (a pattern
 //   with one marked cell) can record millions, each held until its solve ends; this bound
-//   keeps such a request to a second or two and some tens of megabytes (the most that
+//   keeps such a request to a second or two and about a hundred megabytes (the most that
 //   numbers 1..1000 of sizes 4 to 9 need is 141,102 cells: 9 x 9, level 5).
 //
 // A generation that reaches either bound throws GenerationError; below them, nothing about
