@@ -3,8 +3,8 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
+#include <unordered_set>
 
 namespace platform {
 
@@ -22,11 +22,11 @@ std::string_view Trim(std::string_view text) {
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
+// The name as the index keys it: ASCII letters folded to lower case.
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = Lower(c);
+    return folded;
 }
 
 bool IsComment(std::string_view trimmed) {
@@ -56,6 +56,13 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
+// A key that reads back as itself: not empty, not taken for a comment or a section header,
+// and without the characters that end a key or a header.
+bool IsWritableKey(std::string_view key) {
+    if (key.empty() || key.front() == ';' || key.front() == '#' || key.front() == '[') return false;
+    return key.find_first_of("=]") == std::string_view::npos;
+}
+
 }  // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
@@ -63,10 +70,17 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
     // would block the reader or never end.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path_, error)) return;
+    const std::uintmax_t size = std::filesystem::file_size(path_, error);
+    if (error || size > MaxFileSize) return;
     std::ifstream in(path_, std::ios::binary);
     if (!in) return;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read at most one byte more than allowed: a file that grew since its size was taken
+    // is refused as well.
+    std::string content(MaxFileSize + 1, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
     if (in.bad()) return;
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    if (content.size() > MaxFileSize) return;
     exists_ = true;
     std::string_view rest(content);
     if (rest.substr(0, Bom.size()) == Bom) {
@@ -89,38 +103,44 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
         }
         lines_.push_back(Line{std::string(text), std::string(ending)});
     }
+    Index();
 }
 
-int IniFile::FindSection(std::string_view section) const {
+void IniFile::Index() {
+    sections_.clear();
+    sectionOrder_.clear();
+    SectionIndex* current = nullptr;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         std::string_view name;
-        if (SectionName(lines_[i].text, name) && SameName(name, section)) return static_cast<int>(i);
+        if (SectionName(lines_[i].text, name)) {
+            const auto [found, added] = sections_.try_emplace(Folded(name));
+            if (added) {
+                found->second.Header = i;
+                sectionOrder_.emplace_back(name);
+            }
+            current = &found->second;
+            continue;
+        }
+        std::string_view key, value;
+        if (current == nullptr || !KeyValue(lines_[i].text, key, value)) continue;
+        if (current->Keys.try_emplace(Folded(key), i).second) current->Order.emplace_back(key);
     }
-    return -1;
 }
 
-int IniFile::FindKey(int sectionLine, std::string_view key) const {
-    for (std::size_t i = static_cast<std::size_t>(sectionLine) + 1; i < lines_.size(); ++i) {
-        std::string_view name;
-        if (SectionName(lines_[i].text, name)) break;
-        std::string_view k, v;
-        if (KeyValue(lines_[i].text, k, v) && SameName(k, key)) return static_cast<int>(i);
-    }
-    return -1;
+const IniFile::SectionIndex* IniFile::FindSection(std::string_view section) const {
+    const auto found = sections_.find(Folded(section));
+    return found == sections_.end() ? nullptr : &found->second;
 }
 
-int IniFile::FindValueLine(std::string_view section, std::string_view key) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        std::string_view name;
-        if (!SectionName(lines_[i].text, name) || !SameName(name, section)) continue;
-        const int found = FindKey(static_cast<int>(i), key);
-        if (found >= 0) return found;
-    }
-    return -1;
+std::ptrdiff_t IniFile::FindValueLine(std::string_view section, std::string_view key) const {
+    const SectionIndex* index = FindSection(section);
+    if (index == nullptr) return -1;
+    const auto found = index->Keys.find(Folded(key));
+    return found == index->Keys.end() ? -1 : static_cast<std::ptrdiff_t>(found->second);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
-    const int line = FindValueLine(section, key);
+    const std::ptrdiff_t line = FindValueLine(section, key);
     if (line < 0) return std::string(def);
     std::string_view k, v;
     KeyValue(lines_[static_cast<std::size_t>(line)].text, k, v);
@@ -142,47 +162,24 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-bool IniFile::SectionExists(std::string_view section) const { return FindSection(section) >= 0; }
+bool IniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
 
 bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
     return FindValueLine(section, key) >= 0;
 }
 
 std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
-    std::vector<std::string> keys;
-    bool inside = false;
-    for (const Line& line : lines_) {
-        std::string_view name;
-        if (SectionName(line.text, name)) {
-            inside = SameName(name, section);
-            continue;
-        }
-        std::string_view k, v;
-        if (!inside || !KeyValue(line.text, k, v)) continue;
-        bool seen = false;
-        for (const std::string& known : keys) seen = seen || SameName(known, k);
-        if (!seen) keys.emplace_back(k);
-    }
-    return keys;
+    const SectionIndex* index = FindSection(section);
+    return index == nullptr ? std::vector<std::string>() : index->Order;
 }
 
-std::vector<std::string> IniFile::ReadSections() const {
-    std::vector<std::string> sections;
-    for (const Line& line : lines_) {
-        std::string_view name;
-        if (!SectionName(line.text, name)) continue;
-        bool seen = false;
-        for (const std::string& known : sections) seen = seen || SameName(known, name);
-        if (!seen) sections.emplace_back(name);
-    }
-    return sections;
-}
+std::vector<std::string> IniFile::ReadSections() const { return sectionOrder_; }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
     if (section.find(']') != std::string_view::npos) return false;
     const std::string_view trimmedKey = Trim(key);
-    if (trimmedKey.empty() || trimmedKey.find('=') != std::string_view::npos) return false;
+    if (!IsWritableKey(trimmedKey)) return false;
     const std::string_view trimmedSection = Trim(section);
 
     // New lines take the ending most of the file uses (LF for a new file).
@@ -196,7 +193,7 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
     };
     const std::string entry = std::string(trimmedKey) + "=" + std::string(Trim(value));
 
-    const int existing = FindValueLine(trimmedSection, trimmedKey);
+    const std::ptrdiff_t existing = FindValueLine(trimmedSection, trimmedKey);
     if (existing >= 0) {
         // Keep the key's own spelling and the indentation before it.
         std::string& text = lines[static_cast<std::size_t>(existing)].text;
@@ -209,10 +206,9 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
         updated.append(Trim(value));
         text = std::move(updated);
     } else {
-        const int header = FindSection(trimmedSection);
-        if (header >= 0) {
+        if (const SectionIndex* index = FindSection(trimmedSection)) {
             // After the section's last key or comment, before the blank lines that end it.
-            std::size_t insertAt = static_cast<std::size_t>(header) + 1;
+            std::size_t insertAt = index->Header + 1;
             for (std::size_t i = insertAt; i < lines.size(); ++i) {
                 std::string_view name;
                 if (SectionName(lines[i].text, name)) break;
@@ -233,6 +229,7 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
     if (!Save(lines)) return false;
     lines_ = std::move(lines);
     exists_ = true;
+    Index();
     return true;
 }
 

@@ -1,8 +1,10 @@
 // Reads and updates INI files: "[Section]" headers and "key=value" lines.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -13,9 +15,14 @@ namespace platform {
 // (spaces and tabs) removed; nothing else is interpreted (no quotes, no escapes, '\' kept).
 // Lines whose first non-blank character is ';' or '#' are comments. LF and CR LF line ends
 // are both read and a leading UTF-8 byte-order mark is skipped. When a section or key occurs
-// twice, the first occurrence is the one read and updated.
+// twice, the first occurrence is the one read and updated. The file is parsed once into an
+// index (names folded to lower case, hashed), so every read costs the same whatever the
+// file's size; a file larger than MaxFileSize reads as missing.
 class IniFile {
 public:
+    // The largest file read, in bytes.
+    static constexpr std::size_t MaxFileSize = 16u << 20;
+
     // Reads `path` (UTF-8 file name). A file that is missing or unreadable reads as empty.
     explicit IniFile(std::string path);
 
@@ -42,8 +49,9 @@ public:
     // Sets one key and writes the file at once (through a temporary file that replaces it),
     // keeping every other line as it was. A missing key is added at the end of its section, a
     // missing section at the end of the file. Returns false and changes nothing when the file
-    // cannot be written, or when the section, key or value holds a line break (or the section
-    // a ']', or the key a '=' or is empty), since such a write would corrupt the file.
+    // cannot be written, or when the entry could not be read back as written: a line break in
+    // the section, key or value, a ']' in the section, a key that is empty, holds '=' or ']'
+    // or starts with ';', '#' or '['.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     // WriteString with the decimal text of `value`.
     bool WriteInteger(std::string_view section, std::string_view key, int value);
@@ -56,16 +64,25 @@ private:
         std::string ending;  // "\r\n", "\n" or "" (last line without an ending)
     };
 
-    // Index of the first "[section]" line, or -1.
-    int FindSection(std::string_view section) const;
-    // Index of the first "key=" line of the section starting at `sectionLine`, or -1.
-    int FindKey(int sectionLine, std::string_view key) const;
-    // The line index of the key in the first section that holds it, or -1.
-    int FindValueLine(std::string_view section, std::string_view key) const;
+    // Where the sections and keys of one section name are: every "[name]" block of the file
+    // counts, and the first occurrence of a key in file order is the one that holds.
+    struct SectionIndex {
+        std::size_t Header = 0;                               // line of the first "[name]"
+        std::unordered_map<std::string, std::size_t> Keys;    // folded key -> its line
+        std::vector<std::string> Order;                       // key spellings, file order, each once
+    };
+
+    // Rebuilds the index from lines_.
+    void Index();
+    const SectionIndex* FindSection(std::string_view section) const;
+    // The line of the key, or -1.
+    std::ptrdiff_t FindValueLine(std::string_view section, std::string_view key) const;
     bool Save(const std::vector<Line>& lines);
 
     std::string path_;
     std::vector<Line> lines_;
+    std::unordered_map<std::string, SectionIndex> sections_;  // by folded section name
+    std::vector<std::string> sectionOrder_;                   // section spellings, file order, each once
     bool bom_ = false;
     bool exists_ = false;
 };

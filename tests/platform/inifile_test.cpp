@@ -168,8 +168,33 @@ TEST_F(IniFileTest, RefusesWritesThatWouldCorruptTheFile) {
     EXPECT_FALSE(ini.WriteString("Params", "Le=vel", "1"));
     EXPECT_FALSE(ini.WriteString("Par]ams", "Level", "1"));
     EXPECT_FALSE(ini.WriteString("Params", " ", "1"));
+    // Keys that would read back as a comment, a section header or another key.
+    for (const char* key : {";Level", "#Level", "[x", "Le]vel"}) EXPECT_FALSE(ini.WriteString("Params", key, "y]")) << key;
     EXPECT_EQ(Contents(path), "[Params]\nLevel=3\n");
     EXPECT_FALSE(ini.SectionExists("Evil"));
+}
+
+TEST_F(IniFileTest, ATwentyThousandSlotSectionReadsEverySlotAndKeepsTheFirstOfEachName) {
+    std::string text = "[9x9]\nPatternCount=20000\n";
+    for (int j = 1; j <= 20000; ++j)
+        text += "Pattern" + std::to_string(j) + "Name=P" + std::to_string(j) + "\nPattern" + std::to_string(j) + "=1\n";
+    text += "[9X9]\npattern5name=late\nExtra=1\n";
+    const platform::IniFile ini(Write("patterns.ini", text));
+    EXPECT_EQ(ini.ReadString("9x9", "Pattern19999Name", ""), "P19999");
+    EXPECT_EQ(ini.ReadString("9x9", "PATTERN5NAME", ""), "P5");  // the first of two wins
+    EXPECT_EQ(ini.ReadString("9x9", "extra", ""), "1");          // a second block of the section counts
+    const std::vector<std::string> keys = ini.ReadSection("9x9");
+    ASSERT_EQ(keys.size(), 40002u);
+    EXPECT_EQ(keys.front(), "PatternCount");
+    EXPECT_EQ(keys.back(), "Extra");
+}
+
+TEST_F(IniFileTest, AFileLargerThanTheLimitReadsAsMissing) {
+    std::string text = "[A]\nKey=1\n;";
+    text.resize(platform::IniFile::MaxFileSize + 1, 'x');
+    const platform::IniFile ini(Write("huge.ini", text));
+    EXPECT_FALSE(ini.FileExists());
+    EXPECT_EQ(ini.ReadInteger("A", "Key", 7), 7);
 }
 
 TEST_F(IniFileTest, AFailedWriteChangesNothing) {
