@@ -11,6 +11,11 @@ std::string PatternSectionName(std::int32_t size) {
     return n + "x" + n;
 }
 
+bool IsPatternOfSize(std::string_view text, std::int32_t size) {
+    if (size < 1 || text.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size)) return false;
+    return text.find_first_not_of("01") == std::string_view::npos;
+}
+
 std::vector<PatternEntry> ReadPatterns(const std::string& catalogueFile, std::int32_t size) {
     std::vector<PatternEntry> patterns;
     const platform::IniFile ini(catalogueFile);
@@ -21,7 +26,7 @@ std::vector<PatternEntry> ReadPatterns(const std::string& catalogueFile, std::in
     for (const std::int32_t j : platform::PresentSlots(ini, section, "Pattern", "Name", count)) {
         const std::string key = "Pattern" + std::to_string(j);
         PatternEntry entry{ini.ReadString(section, key + "Name", ""), ini.ReadString(section, key, "")};
-        if (!entry.Name.empty() && !entry.Text.empty()) patterns.push_back(std::move(entry));
+        if (!entry.Name.empty() && IsPatternOfSize(entry.Text, size)) patterns.push_back(std::move(entry));
     }
     return patterns;
 }
