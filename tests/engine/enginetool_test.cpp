@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -71,6 +72,40 @@ TEST(EngineTool, BatchCarriesStateAndReportsErrorsPerLine) {
               "2,58,58,58,58,58,58,58,2,58,2,3,4,58,2,58,4,58,58,3,4,58,1,58,58,3,58\n"
               "error: no puzzle for this pattern found within 500 attempts\n"
               "error: unknown command 'nonsense' (try --help)\n");
+}
+
+// Checked before any work: none of these may start a generation (create 9 0 1 once ran the
+// whole work bound first) or reach the engine with a text it would misread.
+TEST(EngineTool, EveryArgumentIsCheckedBeforeAnyWork) {
+    struct Case {
+        std::string arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"create 9 0 1", "LEVEL must be 1-5, not 0"},
+        {"create 10 99 1", "LEVEL must be 1-5, not 99"},
+        {"create 11 1 1", "SIZE must be 4-10, 12, 14, 15 or 16, not 11"},
+        {"create 3 1 1", "SIZE must be"},
+        {"candidates " + std::string(121, '0'), "GRIDTEXT must have N*N digits"},
+        {"candidates 0314143000010050", "GRIDTEXT holds '5' at position 15; only digits 0-4"},
+        {"candidates 031414300001002", "GRIDTEXT must have N*N digits"},
+        {"pattern 100101101001x001 1", "PATTERNTEXT holds 'x' at position 13"},
+        {"pattern " + std::string(80, '1') + " 1", "PATTERNTEXT must have N*N digits for N = 4-10, 12, 14, 15 or 16, not 80"},
+    };
+    for (const Case& c : cases) {
+        const std::string command = KESTROVA_ENGINE_TOOL " " + c.arguments + " 2>&1 >/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string err;
+        std::array<char, 512> buffer;
+        for (std::size_t got; (got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) err.append(buffer.data(), got);
+        const int status = pclose(pipe);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << c.arguments;
+        EXPECT_NE(err.find(c.says), std::string::npos) << c.arguments << " said: " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    // Grid digits above 9 cannot be written; a 16x16 grid of digits 0-9 is fine.
+    EXPECT_EQ(RunTool("candidates " + std::string(256, '9')).status, 0);
 }
 
 TEST(EngineTool, BadRequestsExitWithStatusTwo) {

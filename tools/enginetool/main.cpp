@@ -8,6 +8,7 @@
 // Requests run in one process one after another, exactly as the game makes them, so the
 // random source and the region layout carry over from one request to the next.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <exception>
@@ -65,6 +66,35 @@ std::int32_t ParseNumber(std::string_view text, const char* what) {
     return static_cast<std::int32_t>(value);
 }
 
+// The board sizes the engine has a region layout for.
+bool IsSupportedSize(std::int64_t n) { return (n >= 4 && n <= 10) || n == 12 || n == 14 || n == 15 || n == 16; }
+
+constexpr const char* kSizes = "4-10, 12, 14, 15 or 16";
+
+// Checks a request before any work is done, so that a bad one fails at once and says why.
+void CheckSize(std::int32_t n) {
+    if (!IsSupportedSize(n)) throw UsageError("SIZE must be " + std::string(kSizes) + ", not " + std::to_string(n));
+}
+
+void CheckLevel(std::int32_t level) {
+    if (level < 1 || level > 5) throw UsageError("LEVEL must be 1-5, not " + std::to_string(level));
+}
+
+// A pattern or grid text: N*N characters for a supported N, each a digit from 0 to `maxDigit`
+// (at most N and 9; a grid text has one character a cell).
+void CheckDigitText(const std::string& text, const char* what, bool grid) {
+    std::int64_t n = 0;
+    while ((n + 1) * (n + 1) <= static_cast<std::int64_t>(text.size())) ++n;
+    if (n * n != static_cast<std::int64_t>(text.size()) || !IsSupportedSize(n))
+        throw UsageError(std::string(what) + " must have N*N digits for N = " + kSizes + ", not " +
+                         std::to_string(text.size()));
+    const char highest = grid ? static_cast<char>('0' + std::min<std::int64_t>(n, 9)) : '9';
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > highest)
+            throw UsageError(std::string(what) + " holds '" + std::string(1, text[i]) + "' at position " +
+                             std::to_string(i + 1) + "; only digits 0-" + std::string(1, highest) + " are allowed");
+}
+
 char DigitChar(int value) { return static_cast<char>(value <= 9 ? '0' + value : 'A' + value - 10); }
 
 std::string Bytes(const sudoku::ByteString& answer) {
@@ -117,6 +147,14 @@ std::string Run(const std::string& command, const std::vector<std::string>& argu
         const bool pattern = command == "pattern";
         expect(pattern ? 2 : 3, pattern ? "pattern PATTERNTEXT NUMBER" : "create SIZE LEVEL NUMBER");
         std::int32_t number = ParseNumber(arguments.back(), "NUMBER");
+        std::int32_t level = 0;
+        if (pattern) {
+            CheckDigitText(arguments[0], "PATTERNTEXT", false);
+        } else {
+            CheckSize(ParseNumber(arguments[0], "SIZE"));
+            level = ParseNumber(arguments[1], "LEVEL");
+            CheckLevel(level);
+        }
         if (number < 0) number = sudoku::RandomPuzzleNumber();  // as the engine would draw it
         for (long long i = 0; i < options.count; ++i, ++number) {
             sudoku::ByteString answer;
@@ -126,13 +164,14 @@ std::string Run(const std::string& command, const std::vector<std::string>& argu
                 n = SizeOf(arguments[0].size());
             } else {
                 n = ParseNumber(arguments[0], "SIZE");
-                answer = sudoku::DLLCreateSudoku(n, ParseNumber(arguments[1], "LEVEL"), number, options.limits);
+                answer = sudoku::DLLCreateSudoku(n, level, number, options.limits);
             }
             output += options.bytes ? Bytes(answer) + "\n" : Readable(answer, n, number, pattern);
             if (number == INT32_MAX) break;
         }
     } else if (command == "candidates") {
         expect(1, "candidates GRIDTEXT");
+        CheckDigitText(arguments[0], "GRIDTEXT", true);
         const sudoku::ByteString answer = sudoku::DLLCandidates(arguments[0]);
         output = options.bytes ? Bytes(answer) + "\n" : ReadableCandidates(answer);
     } else {
