@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "Dxglobalvars.h"
 #include "platform/IniFile.h"
@@ -18,12 +19,14 @@ bool FileExists(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), error);
 }
 
-bool HasIniExtension(const std::filesystem::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
+// ASCII letters folded to lower case.
+std::string Folded(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return extension == ".ini";
+    return text;
 }
+
+bool HasIniExtension(const std::filesystem::path& file) { return Folded(file.extension().string()) == ".ini"; }
 
 // The full path of a file a theme names (relative to the Themes folder); empty for an empty value.
 std::string ThemeValuePath(const std::string& value) {
@@ -42,9 +45,17 @@ ThemeLists ListThemes() {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     if (error) return lists;
-    for (const std::filesystem::directory_entry& entry : entries) {
-        if (entry.is_directory(error) || !HasIniExtension(entry.path())) continue;
-        const std::string path = entry.path().string();
+    // By file name without regard to case, so that every machine lists (and pre-selects) the
+    // themes of a size in the same order, whatever order its file system keeps.
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::directory_entry& entry : entries)
+        if (!entry.is_directory(error) && HasIniExtension(entry.path())) files.push_back(entry.path());
+    std::sort(files.begin(), files.end(), [](const std::filesystem::path& a, const std::filesystem::path& b) {
+        const std::string x = Folded(a.filename().string()), y = Folded(b.filename().string());
+        return x != y ? x < y : a.filename() < b.filename();
+    });
+    for (const std::filesystem::path& file : files) {
+        const std::string path = file.string();
         const platform::IniFile ini(path);
         const int size = ini.ReadInteger("General", "Size", 0);
         const std::string name = ini.ReadString("General", "Name", "");

@@ -73,6 +73,15 @@ TEST_F(ThemeTest, OnlyThemesOfSize4To16WithANameAreListed) {
     EXPECT_EQ(listed, 9);
 }
 
+TEST_F(ThemeTest, ThemesOfASizeAreListedByFileNameWithoutRegardToCase) {
+    // Written in an order a file system might keep them in; the list must not follow it.
+    for (const char* file : {"7x7 zebra.ini", "7x7 Night.ini", "7x7 amber.ini", "7X7 Moss.ini", "7x7 wood.ini"})
+        folder.Write(std::string("Themes/") + file, std::string("[General]\nSize=7\nName=") + file + "\n");
+    const ThemeLists lists = ListThemes();
+    EXPECT_EQ(lists.NamesBySize[7 - 4], (std::vector<std::string>{"7x7 amber.ini", "7X7 Moss.ini", "7x7 Night.ini", "Test 7",
+                                                                   "7x7 wood.ini", "7x7 zebra.ini"}));
+}
+
 TEST_F(ThemeTest, LoadingAThemeLaysOutTheBoardPaletteLabelsAndPictures) {
     game.State.BoardSize = 6;
     game.State.PencilMarks[3][1] = 1;
