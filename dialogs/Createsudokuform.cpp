@@ -1,5 +1,6 @@
 #include "Createsudokuform.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -135,8 +136,22 @@ TForm2::TForm2(QWidget* parent)
     for (const std::int32_t size : DialogSizes)
         ComboBox3->addItem(QStringLiteral("%1x%1").arg(size));
     ComboBox3->setCurrentIndex(DialogSizeIndex(9));
+    // Two groups of their own: left to Qt's grouping by parent, the five buttons of the Timer
+    // box acted as one, so a click on the checked "Normal" unchecked it.
+    auto* modes = new QButtonGroup(this);
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3}) modes->addButton(button);
+    auto* expiry = new QButtonGroup(this);
+    for (QRadioButton* button : {RadioButton4, RadioButton5}) expiry->addButton(button);
     RadioButton2->setChecked(true);
     RadioButton5->setChecked(true);
+
+    // Each field is named by its own label (screen readers, keyboard mnemonics).
+    Label1->setBuddy(ComboBox2);
+    Label2->setBuddy(Edit2);
+    Label5->setBuddy(ComboBox3);
+    Label6->setBuddy(ComboBox4);
+    Label4->setBuddy(ComboBox1);
+    Label7->setBuddy(ComboBox5);
 
     // A length limit that, unlike QLineEdit's own, leaves the longer hint text in place.
     Edit2->setValidator(new QRegularExpressionValidator(

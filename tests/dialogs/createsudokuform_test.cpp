@@ -1,6 +1,7 @@
 // The New Puzzle dialog driven as a player would: controls set, Start or Cancel clicked.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -243,6 +244,56 @@ TEST_F(NewPuzzleDialogTest, CountdownChoicesAndTimerModeOutliveTheShowing) {
     EXPECT_FALSE(settings.ShowTimer);
     EXPECT_FALSE(settings.Countdown);
     EXPECT_EQ(settings.TimeoutSeconds, 0);
+}
+
+// The timer mode and the time-out choice are two groups of their own: clicking a checked button
+// keeps it checked, and a click in one group never unchecks the other.
+TEST_F(NewPuzzleDialogTest, TheTwoTimerGroupsEachKeepExactlyOneChoiceUnderClicks) {
+    Show();
+    const std::vector<QRadioButton*> modes{form.RadioButton1, form.RadioButton2, form.RadioButton3};
+    const std::vector<QRadioButton*> expiry{form.RadioButton4, form.RadioButton5};
+    auto checked = [](const std::vector<QRadioButton*>& group) {
+        std::vector<QRadioButton*> on;
+        for (QRadioButton* button : group)
+            if (button->isChecked()) on.push_back(button);
+        return on;
+    };
+    auto click = [](QRadioButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); };
+
+    click(form.RadioButton2);  // the checked "Normal" again
+    EXPECT_EQ(checked(modes), std::vector<QRadioButton*>{form.RadioButton2});
+    EXPECT_EQ(checked(expiry), std::vector<QRadioButton*>{form.RadioButton5});
+
+    click(form.RadioButton3);
+    click(form.RadioButton4);
+    click(form.RadioButton3);
+    EXPECT_EQ(checked(modes), std::vector<QRadioButton*>{form.RadioButton3});
+    EXPECT_EQ(checked(expiry), std::vector<QRadioButton*>{form.RadioButton4});
+    EXPECT_TRUE(form.ComboBox5->isEnabled());
+    const NewPuzzleSettings settings = Start().Settings;
+    EXPECT_TRUE(settings.Countdown) << "Start gives the countdown the player picked";
+    EXPECT_FALSE(settings.EndGameOnTimeout);
+}
+
+// Screen readers and mnemonics name each field by its own label, not by its group box.
+TEST_F(NewPuzzleDialogTest, EveryFieldIsNamedByItsOwnLabel) {
+    Show();
+    const std::pair<QLabel*, QWidget*> fields[] = {
+        {form.Label1, form.ComboBox2}, {form.Label2, form.Edit2},    {form.Label5, form.ComboBox3},
+        {form.Label6, form.ComboBox4}, {form.Label4, form.ComboBox1}, {form.Label7, form.ComboBox5},
+    };
+    for (const auto& [label, field] : fields) {
+        EXPECT_EQ(label->buddy(), field) << label->text().toStdString();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(accessible, nullptr);
+        QStringList labelledBy;
+        for (const auto& [other, relation] : accessible->relations(QAccessible::Label))
+            labelledBy << other->text(QAccessible::Name);
+        // Its own label first; the group box around it comes after.
+        ASSERT_FALSE(labelledBy.isEmpty()) << field->objectName().toStdString();
+        EXPECT_EQ(labelledBy.front(), label->text()) << field->objectName().toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Edit2)->text(QAccessible::Name), form.Label2->text());
 }
 
 TEST_F(NewPuzzleDialogTest, CancelAndTheCloseBoxChangeNoSetting) {
