@@ -107,6 +107,9 @@ public:
     SceneView(TForm1& window, QWidget* parent) : QWidget(parent), window_(window) {
         setFixedSize(game::SceneWidth, game::SceneHeight);
         setAttribute(Qt::WA_OpaquePaintEvent, false);
+        // The board takes the keyboard, so that the menu bar hands it back when a menu closes
+        // or a tapped Alt ends: keys the view does not use (Escape) go on to the window.
+        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
@@ -142,6 +145,7 @@ TForm1::TForm1(const std::string& programFolder, QWidget* parent)
     view_ = new SceneView(*this, this);
     view_->setObjectName("SceneView");
     setCentralWidget(view_);
+    view_->setFocus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     FadeTimer = new QTimer(this);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -329,6 +331,36 @@ TEST_F(MainWindowTest, EscapeLeadsToTheEndScreenAndThenCloses) {
     other.Command("Exit1")->trigger();
     EXPECT_EQ(other.CurrentGame().State.ScreenMode, game::TScreenMode::End);
     EXPECT_TRUE(other.isVisible());
+}
+
+// Keys go where Qt sends them, to the focused widget: a menu opened and closed with Escape, or
+// a tapped Alt, must not leave the menu bar holding the keyboard so that Escape never again
+// reaches the board.
+TEST_F(MainWindowTest, EscapeStillReachesTheBoardAfterAMenuWasClosedWithEscape) {
+    TForm1 window(folder.Path());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto escapeToFocus = [] {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, Qt::Key_Escape);
+    };
+
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window.File1->menuAction()).center());
+    ASSERT_TRUE(WaitUntil([&] { return window.File1->isVisible(); }));
+    QTest::keyClick(window.File1, Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return !window.File1->isVisible(); }));
+    escapeToFocus();  // leaves the menu bar
+    QTest::keyPress(&window, Qt::Key_Alt);  // a tapped Alt
+    QTest::keyRelease(&window, Qt::Key_Alt);
+    escapeToFocus();
+    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QWidget*>("SceneView"));
+    escapeToFocus();
+    EXPECT_EQ(window.CurrentGame().State.ScreenMode, game::TScreenMode::End);
+    escapeToFocus();
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(MainWindowTest, WithoutATitlePictureTheFirstScreenIsTheBoard) {
