@@ -6,15 +6,39 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "game/Game.h"
 
 namespace gametest {
 
+// The enabled or checked state of the window's commands as the game set them. Reading a
+// command the game never set fails the test: a check that Pause disabled a command must not
+// pass merely because nothing touched it.
+class CommandStates {
+public:
+    void Set(std::string_view name, bool value) { values_[std::string(name)] = value; }
+    bool operator[](std::string_view name) const {
+        const auto found = values_.find(std::string(name));
+        if (found == values_.end()) {
+            ADD_FAILURE() << "the game never set command " << name;
+            return false;
+        }
+        return found->second;
+    }
+    bool WasSet(std::string_view name) const { return values_.count(std::string(name)) != 0; }
+    void Clear() { values_.clear(); }
+    bool operator==(const CommandStates&) const = default;
+
+private:
+    std::map<std::string, bool> values_;
+};
+
 class FakeGameWindow final : public game::GameWindow {
 public:
     void Repaint() override { Log.push_back("repaint"); }
-    void SetCommandEnabled(std::string_view name, bool enabled) override { Enabled[std::string(name)] = enabled; }
-    void SetCommandChecked(std::string_view name, bool checked) override { Checked[std::string(name)] = checked; }
+    void SetCommandEnabled(std::string_view name, bool enabled) override { Enabled.Set(name, enabled); }
+    void SetCommandChecked(std::string_view name, bool checked) override { Checked.Set(name, checked); }
     void SetCommandText(std::string_view name, const std::string& text) override { Texts[std::string(name)] = text; }
     void LoadTheme(const std::string& path) override {
         Log.push_back("theme " + path);
@@ -33,8 +57,8 @@ public:
 
     std::vector<std::string> Log;
     std::function<void()> OnLoadTheme;  // runs inside LoadTheme, to look at the game at that moment
-    std::map<std::string, bool> Enabled;
-    std::map<std::string, bool> Checked;
+    CommandStates Enabled;
+    CommandStates Checked;
     std::map<std::string, std::string> Texts;
 };
 

@@ -25,8 +25,8 @@ public:
     void Attach(GameState& state) { state_ = &state; }
 
     void Repaint() override { ++Repaints; }
-    void SetCommandEnabled(std::string_view name, bool enabled) override { Enabled[std::string(name)] = enabled; }
-    void SetCommandChecked(std::string_view name, bool checked) override { Checked[std::string(name)] = checked; }
+    void SetCommandEnabled(std::string_view name, bool enabled) override { Enabled.Set(name, enabled); }
+    void SetCommandChecked(std::string_view name, bool checked) override { Checked.Set(name, checked); }
     void SetCommandText(std::string_view, const std::string&) override {}
     void LoadTheme(const std::string&) override {}
     void StartClock() override {
@@ -47,8 +47,8 @@ public:
 
     int SuspendCount = 1;
     int Repaints = 0;
-    std::map<std::string, bool> Enabled;
-    std::map<std::string, bool> Checked;
+    gametest::CommandStates Enabled;
+    gametest::CommandStates Checked;
 
 private:
     void Resume() {

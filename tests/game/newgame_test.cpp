@@ -253,9 +253,20 @@ TEST_F(NewGameTest, ANewGameHidesAShownSolutionAndRestoresTheBoardFirst) {
     ASSERT_TRUE(Start(4, 1, 1));
     game.State.SolutionShown = true;
     game.State.SolutionBackup[3] = {4, LookWrong, 1, 1};
-    window.Checked["ShowSolution1"] = true;
+    window.Checked.Set("ShowSolution1", true);
     window.Texts["ShowSolution1"] = "Hide Solution";
+    // The board the new theme is loaded over is the player's board again.
+    bool looked = false;
+    window.OnLoadTheme = [&] {
+        const TPieceSprite& cell = game.State.Cells[3];
+        EXPECT_EQ(cell.Value, 4);
+        EXPECT_EQ(cell.Look, LookWrong);
+        EXPECT_EQ(cell.Movable, 1);
+        EXPECT_EQ(cell.Occupied, 1);
+        looked = true;
+    };
     ASSERT_TRUE(Start(4, 1, 2));
+    EXPECT_TRUE(looked);
     EXPECT_FALSE(game.State.SolutionShown);
     EXPECT_FALSE(window.Checked["ShowSolution1"]);
     EXPECT_FALSE(window.Checked["ToolButton8"]);
@@ -265,6 +276,9 @@ TEST_F(NewGameTest, ANewGameHidesAShownSolutionAndRestoresTheBoardFirst) {
 
 TEST_F(NewGameTest, WhileASolveCellClickIsAwaitedSolveRandomCellStaysDisabled) {
     game.State.SolveCellMode = true;
+    // As the window starts: Solve Random Cell disabled.
+    window.Enabled.Set("ShowRandomCell1", false);
+    window.Enabled.Set("ToolButton10", false);
     ASSERT_TRUE(Start(4, 1, 1));
     EXPECT_TRUE(game.State.SolveCellMode);
     EXPECT_FALSE(window.Enabled["ShowRandomCell1"]);
