@@ -187,6 +187,19 @@ std::string TSudokuData::GetDefaultRegionCoord(int n, int k) {
     return text;
 }
 
+std::vector<int> TSudokuData::DefaultRegionMap(int n) {
+    if (n < 1 || n > MaxSize || GetDefaultRegionCoord(n, 1).empty()) return {};
+    std::vector<int> regionOf(static_cast<std::size_t>(n * n), -1);
+    for (int k = 1; k <= n; ++k) {
+        for (const TRow& pair : ConvertStringToRegionCoord(GetDefaultRegionCoord(n, k), n)) {
+            const int row = pair.at(0), column = pair.at(1);
+            if (row < 0 || row >= n || column < 0 || column >= n) return {};
+            regionOf[static_cast<std::size_t>(column + row * n)] = k - 1;
+        }
+    }
+    return regionOf;
+}
+
 const RegionTable& TSudokuData::Table() const {
     if (table_->size == 0) throw std::logic_error("no region layout is installed");
     return *table_;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Sudokuutils.h"
 
@@ -55,6 +56,9 @@ public:
     void SetDefaultRegions();
     // Text of region k (1-based) of the built-in layout of size n; empty when none exists.
     static std::string GetDefaultRegionCoord(int n, int k);
+    // The region index (0-based) of every cell k = column + row * n of the built-in layout of
+    // size n, without touching the layout in force; empty when size n has no layout.
+    static std::vector<int> DefaultRegionMap(int n);
     // Index of the region holding (row, column): the last listing it, 0 when none does.
     int GetRegion(int row, int column) const;
     // The coordinate list of region `index` (0-based).

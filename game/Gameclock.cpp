@@ -1,7 +1,12 @@
 #include "Gameclock.h"
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "Boardinput.h"
 #include "Newgame.h"
+#include "engine/Sudokudata.h"
 
 namespace game {
 
@@ -123,6 +128,25 @@ void ResumeFromPause(Game& game) {
     PauseOff(game, false);
 }
 
+bool BoardFollowsTheRules(const GameState& state) {
+    const int n = state.BoardSize;
+    const std::vector<int> regionOf = sudoku::TSudokuData::DefaultRegionMap(n);
+    if (regionOf.empty()) return false;
+    // One bit per digit in each row, column and region; a digit seen twice in a unit breaks it.
+    std::array<std::uint32_t, 3 * MaxBoardSize> seen{};
+    for (int k = 0; k < n * n; ++k) {
+        const TPieceSprite& cell = state.Cells[static_cast<std::size_t>(k)];
+        if (!cell.Occupied || cell.Value < 1 || cell.Value > n) return false;
+        const std::uint32_t bit = std::uint32_t{1} << (cell.Value - 1);
+        for (const int unit : {k / n, n + k % n, 2 * n + regionOf[static_cast<std::size_t>(k)]}) {
+            std::uint32_t& digits = seen[static_cast<std::size_t>(unit)];
+            if (digits & bit) return false;
+            digits |= bit;
+        }
+    }
+    return true;
+}
+
 void CheckCompletion(Game& game) {
     const GameState& state = game.State;
     if (state.GameOver) return;
@@ -136,6 +160,9 @@ void CheckCompletion(Game& game) {
         const TPieceSprite& cell = state.Cells[index];
         if (!cell.Occupied || cell.Value != state.SolutionValues[index]) solved = false;
     }
+    // The engine's search is not exhaustive, so a puzzle may have solutions besides the one it
+    // recorded: a full board that keeps every rule is won whatever the recorded solution says.
+    if (!solved && allPlaced) solved = BoardFollowsTheRules(state);
     if (solved)
         WinGame(game);
     else if (allPlaced)

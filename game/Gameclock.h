@@ -52,6 +52,9 @@ void ResumeFromPause(Game& game);
 // game is loaded: a board matching the solution is won; a full board with wrong pieces
 // gets the remaining-errors message and play goes on. Nothing once the game is over.
 void CheckCompletion(Game& game);
+// True when every cell of the board holds a piece and every row, column and region of the
+// size's layout holds each digit once: a solution, whether or not the engine recorded it.
+bool BoardFollowsTheRules(const GameState& state);
 // The board is solved: game commands off, the clock stopped, the final time shown (also in
 // invisible mode), "Well done!" and GameEndOK.
 void WinGame(Game& game);

@@ -28,6 +28,22 @@ TEST(Regions, EveryBuiltInLayoutCoversTheBoardOnce) {
     }
 }
 
+TEST(Regions, TheDefaultRegionMapMatchesTheInstalledLayoutAndLeavesItInForce) {
+    InstallDefaultLayout(6);
+    for (int n : {4, 5, 6, 7, 8, 9, 10, 12, 14, 15, 16}) {
+        const std::vector<int> map = TSudokuData::DefaultRegionMap(n);
+        ASSERT_EQ(map.size(), static_cast<std::size_t>(n * n)) << n;
+        EXPECT_EQ(Data().Table().size, 6) << "the layout in force stays";
+    }
+    for (int n : {4, 5, 7, 9, 16}) {
+        const std::vector<int> map = TSudokuData::DefaultRegionMap(n);
+        InstallDefaultLayout(n);
+        for (int k = 0; k < n * n; ++k) EXPECT_EQ(map[static_cast<std::size_t>(k)], Data().GetRegion(k / n, k % n));
+    }
+    EXPECT_TRUE(TSudokuData::DefaultRegionMap(11).empty());
+    EXPECT_TRUE(TSudokuData::DefaultRegionMap(17).empty());
+}
+
 TEST(Regions, DefaultRegionTexts) {
     EXPECT_EQ(TSudokuData::GetDefaultRegionCoord(15, 1),
               "0-0, 0-1, 0-2, 1-0, 1-1, 1-2, 2-0, 2-1, 2-2, 3-0, 3-1, 3-2, 4-0, 4-1, 4-2");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,11 +67,11 @@ protected:
         game.State.GameReady = true;
     }
 
-    // A new 4x4 game from the engine (puzzle 1, Easy), its clock started at the tick count now.
-    void NewGame() {
+    // A new 4x4 game from the engine (puzzle 1, Easy unless told), its clock started at the tick count now.
+    void NewGame(int level = 1, int number = 1) {
         game.State.SelectedSize = 4;
-        game.State.Level = 1;
-        game.State.PuzzleNumber = 1;
+        game.State.Level = level;
+        game.State.PuzzleNumber = number;
         ASSERT_TRUE(StartNewGame(game, {"Themes/test.ini", "", {}}));
         audio.Effects.clear();
     }
@@ -396,6 +397,83 @@ TEST_F(GameClockTest, WrongPiecesOnAFullBoardAreCountedAndTheCorrectedBoardIsWon
     CheckCompletion(game);
     EXPECT_EQ(Count(SoundEffect::GameEndOK), 1) << "a game that is over is not judged again";
     EXPECT_EQ(window.SuspendCount, 1);
+}
+
+// Every solution of a 4x4 board (2x2 boxes) from its givens, found by plain trial, up to `limit`.
+void Solutions(std::array<int, 16>& board, std::vector<std::array<int, 16>>& found, std::size_t limit) {
+    int empty = -1;
+    for (int k = 0; k < 16 && empty < 0; ++k)
+        if (board[static_cast<std::size_t>(k)] == 0) empty = k;
+    if (empty < 0) {
+        found.push_back(board);
+        return;
+    }
+    for (int digit = 1; digit <= 4 && found.size() < limit; ++digit) {
+        bool allowed = true;
+        for (int k = 0; k < 16; ++k) {
+            const bool peer = k / 4 == empty / 4 || k % 4 == empty % 4 ||
+                              (k / 8 == empty / 8 && (k % 4) / 2 == (empty % 4) / 2);
+            if (peer && board[static_cast<std::size_t>(k)] == digit) allowed = false;
+        }
+        if (!allowed) continue;
+        board[static_cast<std::size_t>(empty)] = digit;
+        Solutions(board, found, limit);
+        board[static_cast<std::size_t>(empty)] = 0;
+    }
+}
+
+// The engine's search is not exhaustive: 4x4 Diabolic number 75 has two solutions. A player who
+// fills in the one the engine did not record has solved it all the same.
+TEST_F(GameClockTest, ABoardSolvedOtherwiseThanTheRecordedSolutionIsWon) {
+    NewGame(5, 75);
+    std::array<int, 16> board{};
+    for (int k = 0; k < 16; ++k)
+        if (game.State.GivenFlags[static_cast<std::size_t>(k)]) board[static_cast<std::size_t>(k)] = Solution(k);
+    std::vector<std::array<int, 16>> solutions;
+    Solutions(board, solutions, 10);
+    ASSERT_EQ(solutions.size(), 2u) << "the puzzle has two solutions";
+    std::array<int, 16> recorded{};
+    for (int k = 0; k < 16; ++k) recorded[static_cast<std::size_t>(k)] = Solution(k);
+    const std::array<int, 16>& other = solutions[0] == recorded ? solutions[1] : solutions[0];
+    ASSERT_NE(other, recorded);
+
+    Play(2000);
+    for (const int k : EmptyCells()) Place(k, other[static_cast<std::size_t>(k)]);
+    EXPECT_TRUE(game.State.GameOver);
+    EXPECT_EQ(game.State.StatusText, "Well done!");
+    EXPECT_EQ(Count(SoundEffect::GameEndOK), 1);
+    EXPECT_EQ(Count(SoundEffect::GameEndError), 0);
+    EXPECT_FALSE(window.Running()) << "the clock stops";
+    EXPECT_EQ(game.State.TimerText, "Time:  00:00:02");
+}
+
+TEST(BoardRulesTest, AFullBoardFollowsTheRulesOnlyWithEachDigitOncePerRowColumnAndRegion) {
+    gametest::FakeGameWindow window;
+    FakeAudio audio;
+    Game game{window, audio};
+    GameState& state = game.State;
+    auto fill = [&](int n, const std::string& rows) {
+        state.BoardSize = n;
+        for (int k = 0; k < n * n; ++k) {
+            TPieceSprite& cell = state.Cells[static_cast<std::size_t>(k)];
+            cell.Occupied = rows[static_cast<std::size_t>(k)] != '0';
+            cell.Value = rows[static_cast<std::size_t>(k)] - '0';
+        }
+    };
+    fill(4, "2314143232414123");
+    EXPECT_TRUE(BoardFollowsTheRules(state));
+    fill(4, "2314143232414120");
+    EXPECT_FALSE(BoardFollowsTheRules(state)) << "an empty cell";
+    fill(4, "1234341221434321");
+    EXPECT_TRUE(BoardFollowsTheRules(state));
+    fill(4, "1234214334124321");
+    EXPECT_FALSE(BoardFollowsTheRules(state)) << "rows and columns hold each digit once, the boxes do not";
+    // The irregular 5x5 layout: a Latin square whose regions break the rules is no solution,
+    // while the engine's solution of a 5x5 puzzle is one.
+    fill(5, "1234523451345124512351234");
+    EXPECT_FALSE(BoardFollowsTheRules(state));
+    fill(5, "5241334152132452153445321");
+    EXPECT_TRUE(BoardFollowsTheRules(state));
 }
 
 TEST_F(GameClockTest, WrongPiecesAreCountedInTheLanguagesTexts) {
