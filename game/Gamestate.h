@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -59,6 +60,27 @@ struct TPencilRect {
 // What the window shows.
 enum class TScreenMode { Board, Title, End };
 
+// The timer mode of a game: shown, invisible or counting down, and what a countdown does at zero.
+struct TimerSettings {
+    bool ShowTimer = true;
+    bool Countdown = false;
+    bool EndGameOnTimeout = false;
+    std::int32_t TimeoutSeconds = 0;  // countdown length; 0 when not counting down
+
+    bool operator==(const TimerSettings&) const = default;
+};
+
+// A puzzle to build: what New Puzzle chose, what Restart repeats, what a saved game names.
+struct PuzzleRequest {
+    std::int32_t Size = 9;
+    std::int32_t Level = 1;
+    std::int32_t PuzzleNumber = 1;
+    std::string ThemeFile;    // theme to load; empty keeps the theme in use
+    std::string PatternText;  // pattern of the givens; empty for a standard puzzle
+    std::int32_t ThemeChoice = -1;    // list positions New Puzzle restores once this game is built
+    std::int32_t PatternChoice = -1;
+};
+
 using PencilGrid = std::array<std::array<std::uint8_t, MaxBoardSize>, MaxCells>;
 
 // The built-in English texts the game writes into its labels and commands; a language
@@ -73,6 +95,7 @@ struct GameTexts {
     std::string RemainingErrorsText = "Sorry, but you still have";  // " <wrong pieces> errors!"
     std::string ErrorsWord = "errors!";
     std::string LevelWord = "Level";
+    std::array<std::string, 5> LevelNames{"Easy", "Medium", "Hard", "Very Hard", "Diabolic"};  // levels 1..5
     std::string ShowSolutionText = "Show Solution";
     std::string PuzzleNumberWord = "Puzzle number";
     std::string GenerationFailedText = "The puzzle could not be made:";
@@ -122,6 +145,13 @@ struct GameState {
     std::string CurrentPuzzleAnswer;  // the engine answer the board was filled from
     std::string CurrentThemeFile;
     std::string PreviousThemeFile;
+
+    // The request the game in play was built from (Restart builds it again), the one a New
+    // Puzzle or Restart has scheduled, and a timer mode chosen in New Puzzle that takes effect
+    // only with the next game actually built.
+    PuzzleRequest CurrentRequest;
+    PuzzleRequest NextRequest;
+    std::optional<TimerSettings> PendingTimer;
 
     // Theme geometry, in scene pixels.
     std::int32_t BoardPosX = 180;

@@ -10,14 +10,6 @@ namespace game {
 
 namespace {
 
-const std::array<const char*, 5> DefaultLevelNames{"Easy", "Medium", "Hard", "Very Hard", "Diabolic"};
-
-std::string LevelName(const std::vector<std::string>& levelNames, int level) {
-    const auto index = static_cast<std::size_t>(level - 1);
-    if (index < levelNames.size()) return levelNames[index];
-    return DefaultLevelNames[index];
-}
-
 // The settings of a standard puzzle request, brought into the engine's ranges.
 struct StandardRequest {
     int Size;
@@ -42,14 +34,14 @@ void ResetShownSolution(Game& game) {
 
 // The shared body of a new and a loaded game. The engine is asked before anything of the
 // game in progress is touched, so that a failing request leaves that game as it was.
-bool BuildGame(Game& game, const std::string& themeFile, const std::string& patternText,
-               const std::vector<std::string>& levelNames, bool keepLoadedSeconds) {
+bool BuildGame(Game& game, const PuzzleRequest& request, bool keepLoadedSeconds) {
     GameState& state = game.State;
-    const StandardRequest request = ClampedRequest(state.SelectedSize, state.Level, state.PuzzleNumber);
+    const StandardRequest clamped = ClampedRequest(request.Size, request.Level, request.PuzzleNumber);
     std::string answer;
     try {
-        answer = patternText.empty() ? sudoku::DLLCreateSudoku(request.Size, request.Level, request.Seed)
-                                     : sudoku::DLLCreateSudokuPattern(patternText, state.PuzzleNumber);
+        answer = request.PatternText.empty()
+                     ? sudoku::DLLCreateSudoku(clamped.Size, clamped.Level, clamped.Seed)
+                     : sudoku::DLLCreateSudokuPattern(request.PatternText, request.PuzzleNumber);
     } catch (const std::exception& error) {
         state.StatusText = state.Texts.GenerationFailedText + " " + error.what();
         if (state.ScreenMode == TScreenMode::Title) state.TitleText = state.StatusText;
@@ -57,14 +49,24 @@ bool BuildGame(Game& game, const std::string& themeFile, const std::string& patt
         return false;
     }
 
+    // The request is the game's from here on.
+    state.SelectedSize = request.Size;
+    state.Level = request.Level;
+    state.PuzzleNumber = request.PuzzleNumber;
+    state.ThemeChoice = request.ThemeChoice;
+    state.PatternChoice = request.PatternChoice;
+    state.CurrentRequest = request;
+    if (state.PendingTimer && !keepLoadedSeconds) ApplyTimer(state, *state.PendingTimer);
+    state.PendingTimer.reset();  // a loaded game brings its own timer mode
+
     if (state.SolutionShown) ResetShownSolution(game);
     state.GameReady = false;
-    state.BoardSize = request.Size;
-    if (!themeFile.empty()) game.Window.LoadTheme(themeFile);
-    if (patternText.empty())
-        ApplyStandardPuzzle(game, request.Size, request.Level, request.Seed, answer);
+    state.BoardSize = clamped.Size;
+    if (!request.ThemeFile.empty()) game.Window.LoadTheme(request.ThemeFile);
+    if (request.PatternText.empty())
+        ApplyStandardPuzzle(game, clamped.Size, clamped.Level, clamped.Seed, answer);
     else
-        ApplyPatternPuzzle(game, patternText, answer);
+        ApplyPatternPuzzle(game, request.PatternText, answer);
 
     state.ScreenMode = TScreenMode::Board;
     state.TitleText.clear();
@@ -76,7 +78,8 @@ bool BuildGame(Game& game, const std::string& themeFile, const std::string& patt
     state.StatusText = state.Texts.PlayText;
     if (state.Level >= 1 && state.Level <= 5)
         state.IndicatorText = state.Texts.PuzzleNumberWord + ": " + std::to_string(state.PuzzleNumber) + " - " +
-                              state.Texts.LevelWord + ": " + LevelName(levelNames, state.Level);
+                              state.Texts.LevelWord + ": " +
+                              state.Texts.LevelNames[static_cast<std::size_t>(state.Level - 1)];
     state.TimeoutSignalled = false;
     game.Audio.PlayEffect(SoundEffect::GameStart);
     if (!keepLoadedSeconds) state.LoadedSeconds = 0;
@@ -96,6 +99,32 @@ void FillAndPencil(Game& game, const std::string& answer) {
 
 }  // namespace
 
+TimerSettings CurrentTimer(const GameState& state) {
+    return {state.ShowTimer, state.Countdown, state.EndGameOnTimeout, state.TimeoutSeconds};
+}
+
+void ApplyTimer(GameState& state, const TimerSettings& timer) {
+    state.ShowTimer = timer.ShowTimer;
+    state.Countdown = timer.Countdown;
+    state.EndGameOnTimeout = timer.EndGameOnTimeout;
+    state.TimeoutSeconds = timer.TimeoutSeconds;
+}
+
+void ChooseNewPuzzle(Game& game, const PuzzleRequest& request, const TimerSettings& timer, bool accepted) {
+    GameState& state = game.State;
+    if (timer == CurrentTimer(state))
+        state.PendingTimer.reset();
+    else
+        state.PendingTimer = timer;
+    if (!accepted) {
+        state.ThemeChoice = request.ThemeChoice;
+        state.PatternChoice = request.PatternChoice;
+        return;
+    }
+    state.NextRequest = request;
+    AnnounceNewPuzzle(game);
+}
+
 void AnnounceNewPuzzle(Game& game) {
     GameState& state = game.State;
     if (state.ScreenMode == TScreenMode::Board) state.StatusText = state.Texts.GeneratingText;
@@ -105,19 +134,15 @@ void AnnounceNewPuzzle(Game& game) {
 }
 
 void AnnounceRestart(Game& game) {
+    game.State.NextRequest = game.State.CurrentRequest;
     game.State.StatusText = game.State.Texts.RestartingText;
     game.Window.Repaint();
     game.Window.ScheduleNewGame();
 }
 
-bool StartNewGame(Game& game, const PuzzleChoice& choice) {
-    return BuildGame(game, choice.ThemeFile, choice.PatternText, choice.LevelNames, false);
-}
+bool StartNewGame(Game& game) { return BuildGame(game, game.State.NextRequest, false); }
 
-bool StartSavedGame(Game& game, const std::string& patternText, const std::string& themeFile,
-                    const std::vector<std::string>& levelNames) {
-    return BuildGame(game, themeFile, patternText, levelNames, true);
-}
+bool StartSavedGame(Game& game, const PuzzleRequest& request) { return BuildGame(game, request, true); }
 
 void GenerateStandardPuzzle(Game& game, int size, int level, int seed) {
     const StandardRequest request = ClampedRequest(size, level, seed);

@@ -3,35 +3,36 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "Game.h"
 
 namespace game {
 
-// What the New Puzzle dialog chose for the next game besides Level, PuzzleNumber and
-// SelectedSize (which it writes into the state).
-struct PuzzleChoice {
-    std::string ThemeFile;                // theme to load; empty keeps the theme in use
-    std::string PatternText;              // pattern of the givens; empty for a standard puzzle
-    std::vector<std::string> LevelNames;  // names of the levels 1..5 for the indicator
-};
+// The timer mode of the game in play, and the same written into the state.
+TimerSettings CurrentTimer(const GameState& state);
+void ApplyTimer(GameState& state, const TimerSettings& timer);
 
+// What New Puzzle's Start left: the puzzle it asks for (when accepted, that is a theme was
+// found) and the timer mode. The timer mode waits for the next game actually built, so the
+// clock of the game in play keeps counting as it began; the list positions are remembered
+// at once when nothing was accepted. An accepted request is announced and scheduled.
+void ChooseNewPuzzle(Game& game, const PuzzleRequest& request, const TimerSettings& timer, bool accepted);
 // New Puzzle accepted: shows the wait text (title label on the title screen, else the
 // status label), renders it and schedules the new game.
 void AnnounceNewPuzzle(Game& game);
-// Restart: shows the restart text, renders it and schedules the new game with the same settings.
+// Restart: schedules the request of the game in play again, showing the restart text.
 void AnnounceRestart(Game& game);
 
-// Builds a new game from SelectedSize, Level, PuzzleNumber and the dialog's choice: loads the
-// theme, asks the engine, fills the board, enables the commands, starts the clock. When the
-// engine fails the status label (and, on the title screen, the title label) says why, the
-// board, theme and commands stay as they were, and false is returned.
-bool StartNewGame(Game& game, const PuzzleChoice& choice);
-// The same for a loaded game: an explicit pattern text (empty for a standard puzzle) and
-// theme file; LoadedSeconds is kept as the loader set it.
-bool StartSavedGame(Game& game, const std::string& patternText, const std::string& themeFile,
-                    const std::vector<std::string>& levelNames);
+// Builds the scheduled game (NextRequest, with a pending timer mode): loads the theme, asks
+// the engine, fills the board, enables the commands, starts the clock. Only once the engine
+// has answered does the request become the game's: Level, PuzzleNumber, SelectedSize, the
+// remembered list positions, the timer mode and CurrentRequest. When the engine fails the
+// status label (and, on the title screen, the title label) says why, everything else stays
+// as it was, and false is returned.
+bool StartNewGame(Game& game);
+// The same for a loaded game, with its own request; LoadedSeconds is kept as the loader set
+// it, and the loader has set the timer mode.
+bool StartSavedGame(Game& game, const PuzzleRequest& request);
 
 // Asks the engine for a standard puzzle (size brought into 4..16, level into 1..5, a seed
 // below 1 becomes 1) and fills the board from it; engine errors reach the caller with the

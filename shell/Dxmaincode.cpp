@@ -342,7 +342,6 @@ void TForm1::LoadTheme(const std::string& path) { shell::LoadTheme(scene_, game_
 // suspends are counted: StopClock adds one, StartClock and ResumeClock take one off again
 // (none when the clock runs already).
 void TForm1::StartClock() {
-    pendingTimer_.reset();  // the game starting now has taken the dialog's timer mode or brought its own
     if (!clockThread_) return;
     clockThread_->suspend();
     game::StartClock(game_.State, *clock_);
@@ -370,19 +369,6 @@ void TForm1::UseClock(platform::Clock& clock) {
     if (clockThread_) clockThread_->resume();
 }
 
-TForm1::TimerChoice TForm1::CurrentTimer() const {
-    const game::GameState& state = game_.State;
-    return {state.ShowTimer, state.Countdown, state.EndGameOnTimeout, state.TimeoutSeconds};
-}
-
-void TForm1::ApplyTimer(const TimerChoice& timer) {
-    game::GameState& state = game_.State;
-    state.ShowTimer = timer.ShowTimer;
-    state.Countdown = timer.Countdown;
-    state.EndGameOnTimeout = timer.EndGameOnTimeout;
-    state.TimeoutSeconds = timer.TimeoutSeconds;
-}
-
 void TForm1::ScheduleNewGame() { DelayCreateTimer->start(); }
 
 void TForm1::ShowFrame(const QImage& frame) {
@@ -397,39 +383,26 @@ void TForm1::CreateSudoku1Click() {
     request.ThemeNamesBySize = scene_.Themes.NamesBySize;
     request.ThemeFilesBySize = scene_.Themes.FilesBySize;
     request.CountdownMinutes = ReadLayoutSettings(LayoutFilePath()).CountdownMinutes;
-    const TimerChoice timer = pendingTimer_.value_or(CurrentTimer());
+    const game::TimerSettings timer = state.PendingTimer.value_or(game::CurrentTimer(state));
     request.Settings = {state.Level,         state.PuzzleNumber,    state.SelectedSize,           state.ThemeChoice,
                         state.PatternChoice, timer.ShowTimer,       timer.Countdown,              timer.EndGameOnTimeout,
                         timer.TimeoutSeconds};
     const dialogs::NewPuzzleOutcome outcome = Form2->Execute(request);
     const dialogs::NewPuzzleSettings& chosen = outcome.Settings;
-    state.Level = chosen.Level;
-    state.PuzzleNumber = chosen.PuzzleNumber;
-    state.SelectedSize = chosen.SelectedSize;
-    state.ThemeChoice = chosen.ThemeChoice;
-    state.PatternChoice = chosen.PatternChoice;
-    // The clock of the game in play keeps running meanwhile: a countdown chosen for the next
-    // game must not end this one.
-    const TimerChoice chosenTimer{chosen.ShowTimer, chosen.Countdown, chosen.EndGameOnTimeout, chosen.TimeoutSeconds};
-    if (chosenTimer == CurrentTimer())
-        pendingTimer_.reset();
-    else
-        pendingTimer_ = chosenTimer;
-    if (!outcome.Accepted) return;
-
-    lastChoice_.ThemeFile = outcome.ChosenThemeFile;
-    lastChoice_.PatternText = outcome.ChosenPatternText;
-    lastChoice_.LevelNames = Form2->LevelNames();
-    game::AnnounceNewPuzzle(game_);
+    const game::PuzzleRequest puzzle{chosen.SelectedSize,     chosen.Level,
+                                     chosen.PuzzleNumber,     outcome.ChosenThemeFile,
+                                     outcome.ChosenPatternText, chosen.ThemeChoice,
+                                     chosen.PatternChoice};
+    game::ChooseNewPuzzle(game_, puzzle,
+                          {chosen.ShowTimer, chosen.Countdown, chosen.EndGameOnTimeout, chosen.TimeoutSeconds},
+                          outcome.Accepted);
 }
 
 void TForm1::Restart1Click() { game::AnnounceRestart(game_); }
 
 void TForm1::DelayCreateTimerTimer() {
     DelayCreateTimer->stop();
-    const TimerChoice before = CurrentTimer();
-    if (pendingTimer_) ApplyTimer(*pendingTimer_);
-    if (!game::StartNewGame(game_, lastChoice_)) ApplyTimer(before);  // the game in play goes on as it was
+    game::StartNewGame(game_);
 }
 
 void TForm1::PauseGame1Click() { game::PauseGame1Click(game_); }

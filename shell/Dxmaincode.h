@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -140,23 +139,10 @@ private:
     void CarryOut(game::WindowRequest request);
     void SaveSettings();
 
-    // The timer mode the New Puzzle dialog reads and writes.
-    struct TimerChoice {
-        bool ShowTimer = true;
-        bool Countdown = false;
-        bool EndGameOnTimeout = false;
-        std::int32_t TimeoutSeconds = 0;
-
-        bool operator==(const TimerChoice&) const = default;
-    };
-    TimerChoice CurrentTimer() const;
-    void ApplyTimer(const TimerChoice& timer);
-
     game::SilentAudio audio_;
     game::Game game_;
     TScene scene_;
     game::CellRandom randomCells_;
-    game::PuzzleChoice lastChoice_;  // what the last accepted New Puzzle chose; Restart uses it again
     platform::SettingsStore settings_;
     std::map<std::string, QAction*, std::less<>> commands_;
     SceneView* view_ = nullptr;
@@ -164,10 +150,6 @@ private:
     QString versionLabel_;
     std::string userFolder_;
     bool released_ = false;
-    // A timer mode chosen in the dialog that differs from the game's: it takes effect when New
-    // Puzzle or Restart next builds a game, so that the game in play keeps counting as it began;
-    // a loaded game brings its own mode instead.
-    std::optional<TimerChoice> pendingTimer_;
     platform::SystemClock systemClock_;
     platform::Clock* clock_ = &systemClock_;
     // Declared last: it ticks on the game state and the clock, so it ends before they go.

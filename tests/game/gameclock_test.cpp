@@ -69,10 +69,8 @@ protected:
 
     // A new 4x4 game from the engine (puzzle 1, Easy unless told), its clock started at the tick count now.
     void NewGame(int level = 1, int number = 1) {
-        game.State.SelectedSize = 4;
-        game.State.Level = level;
-        game.State.PuzzleNumber = number;
-        ASSERT_TRUE(StartNewGame(game, {"Themes/test.ini", "", {}}));
+        game.State.NextRequest = PuzzleRequest{4, level, number, "Themes/test.ini", "", 0, 0};
+        ASSERT_TRUE(StartNewGame(game));
         audio.Effects.clear();
     }
 

@@ -26,13 +26,11 @@ protected:
         game.State.GameReady = true;  // as after the scene is built
     }
 
-    // The dialog's Start: size, level and number written, then the game built.
-    bool Start(int size, int level, int number, PuzzleChoice choice = {}) {
-        game.State.SelectedSize = size;
-        game.State.Level = level;
-        game.State.PuzzleNumber = number;
-        if (choice.ThemeFile.empty()) choice.ThemeFile = "Themes/test.ini";
-        return StartNewGame(game, choice);
+    // The dialog's Start: a request scheduled, then the game built.
+    bool Start(int size, int level, int number, const std::string& pattern = "",
+               const std::string& theme = "Themes/test.ini", int themeChoice = 0, int patternChoice = 0) {
+        game.State.NextRequest = PuzzleRequest{size, level, number, theme, pattern, themeChoice, patternChoice};
+        return StartNewGame(game);
     }
 
     int PaletteTotal() const {
@@ -113,15 +111,14 @@ TEST_F(NewGameTest, TheThemeIsLoadedForTheNewSizeBeforeTheBoardIsFilled) {
 }
 
 TEST_F(NewGameTest, APatternPuzzleTakesItsLevelFromTheRatingAndKeepsTheNumber) {
-    PuzzleChoice choice;
-    choice.PatternText = "1001011001101001";
-    ASSERT_TRUE(Start(4, 5, 1, choice));
+    const std::string pattern = "1001011001101001";
+    ASSERT_TRUE(Start(4, 5, 1, pattern));
     const GameState& state = game.State;
     EXPECT_EQ(state.CurrentPatternText, "1001011001101001");
     EXPECT_EQ(state.Level, 1) << "the engine rates this puzzle Easy";
     EXPECT_EQ(state.PuzzleNumber, 1);
     EXPECT_EQ(state.IndicatorText, "Puzzle number: 1 - Level: Easy");
-    for (int k = 0; k < 16; ++k) EXPECT_EQ(state.GivenFlags[k], choice.PatternText[k] == '1' ? 1 : 0) << k;
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(state.GivenFlags[k], pattern[k] == '1' ? 1 : 0) << k;
     EXPECT_EQ(state.CurrentPuzzleAnswer.size(), 32u) << "the rating byte is dropped";
 }
 
@@ -145,7 +142,7 @@ TEST_F(NewGameTest, RestartAfterAFinishedGameRebuildsTheSamePuzzleWithTheClockFr
     AnnounceRestart(game);
     EXPECT_EQ(game.State.StatusText, "Please wait. Restarting puzzle...");
     EXPECT_EQ(window.Log, (std::vector<std::string>{"repaint", "schedule"})) << "the wait text is drawn first";
-    ASSERT_TRUE(StartNewGame(game, PuzzleChoice{"Themes/test.ini", "", {}}));
+    ASSERT_TRUE(StartNewGame(game));
     EXPECT_EQ(game.State.CurrentPuzzleAnswer, first);
     EXPECT_EQ(game.State.PuzzleNumber, 1234);
     EXPECT_EQ(game.State.Level, 2);
@@ -177,8 +174,7 @@ TEST_F(NewGameTest, AFailingEngineLeavesTheEarlierGamePlayableAndSaysWhy) {
     window.Log.clear();
     audio.Effects.clear();
 
-    PuzzleChoice choice{"Themes/other.ini", "10010110011x1001", {}};
-    EXPECT_FALSE(Start(9, 3, 5, choice));
+    EXPECT_FALSE(Start(9, 3, 5, "10010110011x1001", "Themes/other.ini"));
     const GameState& state = game.State;
     EXPECT_TRUE(state.GameReady) << "the earlier board is still drawn and played";
     EXPECT_EQ(state.BoardSize, 4);
@@ -196,13 +192,49 @@ TEST_F(NewGameTest, AFailingEngineLeavesTheEarlierGamePlayableAndSaysWhy) {
     EXPECT_TRUE(audio.Effects.empty());
 }
 
+// Restart, a save or a print describe the puzzle on screen, not a request the engine refused.
+TEST_F(NewGameTest, AFailedRequestLeavesTheSettingsOfTheGameInPlay) {
+    ASSERT_TRUE(Start(4, 2, 31, "", "Themes/test.ini", 1, 0));
+    const std::string answer = game.State.CurrentPuzzleAnswer;
+    const TimerSettings countdown{true, true, true, 300};
+    ChooseNewPuzzle(game, PuzzleRequest{9, 4, 77, "Themes/other.ini", std::string(81, '7'), 3, 2}, countdown, true);
+    EXPECT_FALSE(StartNewGame(game));
+    const GameState& state = game.State;
+    EXPECT_EQ(state.SelectedSize, 4);
+    EXPECT_EQ(state.Level, 2);
+    EXPECT_EQ(state.PuzzleNumber, 31);
+    EXPECT_EQ(state.ThemeChoice, 1);
+    EXPECT_EQ(state.PatternChoice, 0);
+    EXPECT_FALSE(state.Countdown) << "the game in play keeps its clock";
+    ASSERT_TRUE(state.PendingTimer.has_value());
+
+    AnnounceRestart(game);
+    ASSERT_TRUE(StartNewGame(game));
+    EXPECT_EQ(state.CurrentPuzzleAnswer, answer) << "Restart rebuilds the game that was on screen";
+    EXPECT_EQ(state.PuzzleNumber, 31);
+    EXPECT_TRUE(state.Countdown) << "the chosen timer mode comes with the next game built";
+    EXPECT_EQ(state.TimeoutSeconds, 300);
+    EXPECT_FALSE(state.PendingTimer.has_value());
+}
+
+TEST_F(NewGameTest, StartWithoutATimerChangeOrWithoutATheme) {
+    ASSERT_TRUE(Start(4, 1, 1));
+    window.Log.clear();
+    ChooseNewPuzzle(game, PuzzleRequest{6, 3, 8, "", "", 4, 5}, CurrentTimer(game.State), false);
+    EXPECT_FALSE(game.State.PendingTimer.has_value());
+    EXPECT_EQ(game.State.ThemeChoice, 4) << "the list positions are remembered even when no game starts";
+    EXPECT_EQ(game.State.PatternChoice, 5);
+    EXPECT_EQ(game.State.SelectedSize, 4);
+    EXPECT_TRUE(window.Log.empty()) << "nothing is scheduled";
+}
+
 TEST_F(NewGameTest, AFailingEngineLeavesAShownSolutionAndTheCommandsAsTheyWere) {
     ASSERT_TRUE(Start(4, 1, 1));
     ShowSolution1Click(game, true);
     const auto enabled = window.Enabled;
     const auto cells = game.State.Cells;
 
-    EXPECT_FALSE(Start(4, 1, 2, PuzzleChoice{"Themes/test.ini", "10010110011x1001", {}}));
+    EXPECT_FALSE(Start(4, 1, 2, "10010110011x1001"));
     EXPECT_TRUE(game.State.SolutionShown);
     EXPECT_TRUE(window.Checked["ShowSolution1"]);
     EXPECT_EQ(window.Enabled, enabled) << "no aid is left disabled for the game still in play";
@@ -215,7 +247,7 @@ TEST_F(NewGameTest, AFailingEngineLeavesAShownSolutionAndTheCommandsAsTheyWere) 
 
 TEST_F(NewGameTest, AFailureOnTheTitleScreenIsShownInTheTitleLabel) {
     game.State.ScreenMode = TScreenMode::Title;
-    EXPECT_FALSE(Start(4, 1, 1, PuzzleChoice{"Themes/test.ini", "short", {}}));
+    EXPECT_FALSE(Start(4, 1, 1, "short"));
     EXPECT_EQ(game.State.ScreenMode, TScreenMode::Title);
     EXPECT_EQ(game.State.TitleText, game.State.StatusText);
     EXPECT_EQ(game.State.TitleText.rfind("The puzzle could not be made: ", 0), 0u);
