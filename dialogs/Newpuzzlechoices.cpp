@@ -24,20 +24,20 @@ std::int32_t CountdownSeconds(std::int32_t minutes) {
 
 void ApplyTimerControls(const NewPuzzleControls& controls, const std::vector<TimeChoice>& times,
                         NewPuzzleSettings& settings) {
-    settings.ShowTimer = controls.Timer != TimerMode::Invisible;
+    settings.Timer.ShowTimer = controls.Timer != TimerMode::Invisible;
     if (controls.Timer == TimerMode::Countdown &&
         controls.TimeIndex >= 0 && controls.TimeIndex < static_cast<int>(times.size())) {
         const std::int32_t minutes = times[static_cast<std::size_t>(controls.TimeIndex)].Minutes;
         if (minutes > 0) {
-            settings.TimeoutSeconds = CountdownSeconds(minutes);
-            settings.Countdown = true;
-            settings.EndGameOnTimeout = !controls.KeepPlaying;
+            settings.Timer.TimeoutSeconds = CountdownSeconds(minutes);
+            settings.Timer.Countdown = true;
+            settings.Timer.EndGameOnTimeout = !controls.KeepPlaying;
         }
         return;
     }
-    settings.TimeoutSeconds = 0;
-    settings.Countdown = false;
-    settings.EndGameOnTimeout = false;
+    settings.Timer.TimeoutSeconds = 0;
+    settings.Timer.Countdown = false;
+    settings.Timer.EndGameOnTimeout = false;
 }
 
 }  // namespace

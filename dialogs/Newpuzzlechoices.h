@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Patterncatalogue.h"
+#include "game/Gamestate.h"
 
 namespace dialogs {
 
@@ -35,10 +36,7 @@ struct NewPuzzleSettings {
     std::int32_t SelectedSize = 9;   // board size of the next game
     std::int32_t ThemeChoice = -1;   // theme list position of the last Start, -1 for none
     std::int32_t PatternChoice = -1; // pattern list position of the last Start (0 = "none")
-    bool ShowTimer = true;
-    bool Countdown = false;
-    bool EndGameOnTimeout = false;
-    std::int32_t TimeoutSeconds = 0;
+    game::TimerSettings Timer;       // the timer mode of the next game
 
     bool operator==(const NewPuzzleSettings&) const = default;
 };

@@ -13,28 +13,28 @@ namespace {
 constexpr int OpaqueAlpha = 255;
 constexpr char EscapeKey = 27;
 
-int CellCount(const GameState& state) { return state.BoardSize * state.BoardSize; }
+int CellCount(const GameState& state) { return state.Board.BoardSize * state.Board.BoardSize; }
 
-int Half(const GameState& state) { return state.PieceWidth / 2; }
+int Half(const GameState& state) { return state.Theme.PieceWidth / 2; }
 
-TPieceSprite& Cell(GameState& state, int k) { return state.Cells[static_cast<std::size_t>(k)]; }
+TPieceSprite& Cell(GameState& state, int k) { return state.Board.Cells[static_cast<std::size_t>(k)]; }
 
 TPieceSprite& DragPiece(GameState& state) { return Cell(state, CellCount(state)); }
 
-bool Dragging(const GameState& state) { return state.DragIndex == CellCount(state); }
+bool Dragging(const GameState& state) { return state.Drag.DragIndex == CellCount(state); }
 
 // The square index of a scene coordinate along one axis, brought into 0..N-1. A theme that
 // gives its cells no pitch puts every point in the first square.
 int SquareIndex(const GameState& state, int position, int boardPos) {
-    if (state.SquareWidth <= 0) return 0;
-    return std::clamp((position - boardPos) / state.SquareWidth, 0, state.BoardSize - 1);
+    if (state.Theme.SquareWidth <= 0) return 0;
+    return std::clamp((position - boardPos) / state.Theme.SquareWidth, 0, state.Board.BoardSize - 1);
 }
 
 void EndPieceMove(GameState& state) {
     DragPiece(state).Occupied = 0;
-    state.DragIndex = -1;
-    state.DragSourceCell = -1;
-    state.MovingPlacedPiece = false;
+    state.Drag.DragIndex = -1;
+    state.Drag.DragSourceCell = -1;
+    state.Drag.MovingPlacedPiece = false;
 }
 
 void EndPaletteDrag(GameState& state) {
@@ -42,9 +42,9 @@ void EndPaletteDrag(GameState& state) {
     piece.X = piece.HomeX;
     piece.Y = piece.HomeY;
     piece.Occupied = 0;
-    state.DragIndex = -1;
-    state.DragPaletteSlot = -1;
-    state.DraggingFromPalette = false;
+    state.Drag.DragIndex = -1;
+    state.Drag.DragPaletteSlot = -1;
+    state.Drag.DraggingFromPalette = false;
 }
 
 // The drag piece takes the look and place of `source` (a cell or a palette slot) and
@@ -56,7 +56,7 @@ void LiftDragPiece(GameState& state, const TPieceSprite& source) {
     piece.Value = source.Value;
     piece.Look = LookPlayer;
     piece.Occupied = 1;
-    state.DragIndex = CellCount(state);
+    state.Drag.DragIndex = CellCount(state);
 }
 
 // A piece placed on empty cell t by the player.
@@ -66,9 +66,9 @@ void PlacePiece(GameState& state, int t, int value) {
     cell.Look = LookPlayer;
     cell.Movable = 1;
     cell.Occupied = 1;
-    if (state.MessageShown) {
-        state.StatusText = state.Texts.PlayText;
-        state.MessageShown = false;
+    if (state.Labels.MessageShown) {
+        state.Labels.StatusText = state.Texts.PlayText;
+        state.Labels.MessageShown = false;
     }
 }
 
@@ -76,15 +76,15 @@ void PlacePiece(GameState& state, int t, int value) {
 // on catch up with the new board.
 void AfterPlacement(GameState& state, int t) {
     ClearCellPencilMarks(state, t);
-    if (state.ShowErrorsOn) RefreshErrorLooks(state);
-    if (state.AutoPencilOn) RecomputeAutoPencil(state);
+    if (state.Aids.ShowErrorsOn) RefreshErrorLooks(state);
+    if (state.Aids.AutoPencilOn) RecomputeAutoPencil(state);
 }
 
 // A moved piece that lands nowhere goes back to the palette; its source cell stays empty.
 void ReturnMovedPieceToPalette(Game& game) {
     GameState& state = game.State;
     ReturnPieceToPalette(state, DragPiece(state).Value - 1);
-    if (state.AutoPencilOn) RecomputeAutoPencil(state);
+    if (state.Aids.AutoPencilOn) RecomputeAutoPencil(state);
     EndPieceMove(state);
     game.Window.Repaint();
     game.Audio.PlayEffect(SoundEffect::PieceOutErr);
@@ -109,7 +109,7 @@ void DropMovedPiece(Game& game, MouseButton button) {
         // the same way, so that no piece is lost and the board takes input again.
         piece.X = piece.HomeX;
         piece.Y = piece.HomeY;
-        Cell(state, state.DragSourceCell).Occupied = 1;
+        Cell(state, state.Drag.DragSourceCell).Occupied = 1;
         EndPieceMove(state);
         game.Window.Repaint();
         game.Audio.PlayEffect(SoundEffect::PieceInErr);
@@ -131,15 +131,15 @@ void DropPalettePiece(Game& game, MouseButton button) {
     const int t = DropCell(state);
     const int value = DragPiece(state).Value;
     if (button != MouseButton::Left) {
-        if (!Cell(state, t).Occupied && !state.AutoPencilOn) SetPencilMark(state, t, value);
+        if (!Cell(state, t).Occupied && !state.Aids.AutoPencilOn) SetPencilMark(state, t, value);
         EndPaletteDrag(state);
         game.Window.Repaint();
         return;
     }
-    const int slot = state.DragPaletteSlot;
+    const int slot = state.Drag.DragPaletteSlot;
     // A pencil drag ended with the left button may carry a digit with no pieces left: it
     // places nothing, so the palette never gives out more pieces than it holds.
-    const bool available = slot >= 0 && slot < state.BoardSize && state.Palette[static_cast<std::size_t>(slot)].Count > 0;
+    const bool available = slot >= 0 && slot < state.Board.BoardSize && state.Board.Palette[static_cast<std::size_t>(slot)].Count > 0;
     if (Cell(state, t).Occupied || !available) {
         CancelPaletteDrag(game);
         return;
@@ -159,12 +159,12 @@ void PressOnBoard(Game& game, MouseButton button, int x, int y) {
     TPieceSprite& cell = Cell(state, k);
     if (cell.Occupied && cell.Movable && button == MouseButton::Left) {
         LiftDragPiece(state, cell);
-        state.MovingPlacedPiece = true;
+        state.Drag.MovingPlacedPiece = true;
         cell.Occupied = 0;
-        state.DragSourceCell = k;
+        state.Drag.DragSourceCell = k;
         game.Window.Repaint();
         game.Audio.PlayEffect(SoundEffect::PiecePickup);
-    } else if (!cell.Occupied && button == MouseButton::Right && !state.AutoPencilOn) {
+    } else if (!cell.Occupied && button == MouseButton::Right && !state.Aids.AutoPencilOn) {
         ClearCellPencilMarks(state, k);
         game.Window.Repaint();
     }
@@ -172,51 +172,51 @@ void PressOnBoard(Game& game, MouseButton button, int x, int y) {
 
 void PressOffBoard(Game& game, MouseButton button, int x, int y) {
     GameState& state = game.State;
-    state.MovingPlacedPiece = false;
-    state.DraggingFromPalette = false;
+    state.Drag.MovingPlacedPiece = false;
+    state.Drag.DraggingFromPalette = false;
     const int slot = PaletteSlotAt(state, x, y);
     if (slot < 0) return;
-    const TPaletteSlot& piece = state.Palette[static_cast<std::size_t>(slot)];
+    const TPaletteSlot& piece = state.Board.Palette[static_cast<std::size_t>(slot)];
     const bool pieceDrag = button == MouseButton::Left && piece.Movable;
-    const bool pencilDrag = button == MouseButton::Right && !state.AutoPencilOn;
+    const bool pencilDrag = button == MouseButton::Right && !state.Aids.AutoPencilOn;
     if (!pieceDrag && !pencilDrag) return;
     LiftDragPiece(state, piece);
-    state.DragPaletteSlot = slot;
+    state.Drag.DragPaletteSlot = slot;
     game.Window.Repaint();
-    state.DraggingFromPalette = true;
+    state.Drag.DraggingFromPalette = true;
     game.Audio.PlayEffect(SoundEffect::PiecePickup);
 }
 
 }  // namespace
 
 int CellAt(const GameState& state, int x, int y) {
-    return SquareIndex(state, x, state.BoardPosX) + SquareIndex(state, y, state.BoardPosY) * state.BoardSize;
+    return SquareIndex(state, x, state.Theme.BoardPosX) + SquareIndex(state, y, state.Theme.BoardPosY) * state.Board.BoardSize;
 }
 
 bool IsOnBoard(const GameState& state, int x, int y) {
-    const int extent = state.BoardSize * state.SquareWidth;
-    return x >= state.BoardPosX && x <= state.BoardPosX + extent && y >= state.BoardPosY &&
-           y <= state.BoardPosY + extent;
+    const int extent = state.Board.BoardSize * state.Theme.SquareWidth;
+    return x >= state.Theme.BoardPosX && x <= state.Theme.BoardPosX + extent && y >= state.Theme.BoardPosY &&
+           y <= state.Theme.BoardPosY + extent;
 }
 
 int DropCell(const GameState& state) {
-    const TPieceSprite& piece = state.Cells[static_cast<std::size_t>(CellCount(state))];
+    const TPieceSprite& piece = state.Board.Cells[static_cast<std::size_t>(CellCount(state))];
     const int half = Half(state);
     return CellAt(state, piece.X + half, piece.Y + half);
 }
 
 bool DropIsOnBoard(const GameState& state) {
-    const TPieceSprite& piece = state.Cells[static_cast<std::size_t>(CellCount(state))];
+    const TPieceSprite& piece = state.Board.Cells[static_cast<std::size_t>(CellCount(state))];
     const int half = Half(state);
-    const int last = (state.BoardSize - 1) * state.SquareWidth + half;
-    return piece.X >= state.BoardPosX - half && piece.X <= state.BoardPosX + last &&
-           piece.Y >= state.BoardPosY - half && piece.Y <= state.BoardPosY + last;
+    const int last = (state.Board.BoardSize - 1) * state.Theme.SquareWidth + half;
+    return piece.X >= state.Theme.BoardPosX - half && piece.X <= state.Theme.BoardPosX + last &&
+           piece.Y >= state.Theme.BoardPosY - half && piece.Y <= state.Theme.BoardPosY + last;
 }
 
 int PaletteSlotAt(const GameState& state, int x, int y) {
-    for (int slot = 0; slot < state.BoardSize; ++slot) {
-        const TPaletteSlot& piece = state.Palette[static_cast<std::size_t>(slot)];
-        if (x >= piece.X && x <= piece.X + state.PieceWidth && y >= piece.Y && y <= piece.Y + state.PieceHeight)
+    for (int slot = 0; slot < state.Board.BoardSize; ++slot) {
+        const TPaletteSlot& piece = state.Board.Palette[static_cast<std::size_t>(slot)];
+        if (x >= piece.X && x <= piece.X + state.Theme.PieceWidth && y >= piece.Y && y <= piece.Y + state.Theme.PieceHeight)
             return slot;
     }
     return -1;
@@ -225,17 +225,17 @@ int PaletteSlotAt(const GameState& state, int x, int y) {
 WindowRequest FormMouseDown(Game& game, MouseButton button, int x, int y, int sceneAlpha) {
     GameState& state = game.State;
     if (sceneAlpha != OpaqueAlpha) return WindowRequest::None;
-    if (state.Paused || state.GameOver || state.MovingPlacedPiece || state.DraggingFromPalette)
+    if (state.Clock.Paused || state.Clock.GameOver || state.Drag.MovingPlacedPiece || state.Drag.DraggingFromPalette)
         return WindowRequest::None;
-    if (state.ScreenMode == TScreenMode::End && game.Audio.MusicFadeDone()) return WindowRequest::Close;
-    if (state.ScreenMode != TScreenMode::Board) return WindowRequest::None;
+    if (state.Screen.ScreenMode == TScreenMode::End && game.Audio.MusicFadeDone()) return WindowRequest::Close;
+    if (state.Screen.ScreenMode != TScreenMode::Board) return WindowRequest::None;
 
     const bool onBoard = IsOnBoard(state, x, y);
-    if (state.SolveCellMode) {
+    if (state.Aids.SolveCellMode) {
         if (button != MouseButton::Left || !onBoard) return WindowRequest::None;
         const int k = CellAt(state, x, y);
         const TPieceSprite& cell = Cell(state, k);
-        const bool solved = cell.Occupied && cell.Value == state.SolutionValues[static_cast<std::size_t>(k)];
+        const bool solved = cell.Occupied && cell.Value == state.Board.SolutionValues[static_cast<std::size_t>(k)];
         if (!solved) SolveDesiredCell(game, k);
         return WindowRequest::None;
     }
@@ -248,7 +248,7 @@ WindowRequest FormMouseDown(Game& game, MouseButton button, int x, int y, int sc
 
 void FormMouseMove(Game& game, int x, int y, int sceneAlpha) {
     GameState& state = game.State;
-    if (state.ScreenMode != TScreenMode::Board || sceneAlpha != OpaqueAlpha || !Dragging(state)) return;
+    if (state.Screen.ScreenMode != TScreenMode::Board || sceneAlpha != OpaqueAlpha || !Dragging(state)) return;
     const int half = Half(state);
     TPieceSprite& piece = DragPiece(state);
     // A piece wider than the scene stays at its top-left corner.
@@ -259,28 +259,28 @@ void FormMouseMove(Game& game, int x, int y, int sceneAlpha) {
 
 void FormMouseUp(Game& game, MouseButton button, int sceneAlpha) {
     GameState& state = game.State;
-    if (sceneAlpha != OpaqueAlpha || state.ScreenMode != TScreenMode::Board) return;
-    if (state.MovingPlacedPiece && Dragging(state)) {
+    if (sceneAlpha != OpaqueAlpha || state.Screen.ScreenMode != TScreenMode::Board) return;
+    if (state.Drag.MovingPlacedPiece && Dragging(state)) {
         DropMovedPiece(game, button);
-        state.DragIndex = -1;
+        state.Drag.DragIndex = -1;
     }
-    if (state.DraggingFromPalette && Dragging(state)) {
+    if (state.Drag.DraggingFromPalette && Dragging(state)) {
         DropPalettePiece(game, button);
-        state.DragIndex = -1;
+        state.Drag.DragIndex = -1;
     }
 }
 
 WindowRequest FormKeyPress(const GameState& state, char key) {
     if (key != EscapeKey) return WindowRequest::None;
-    return state.ScreenMode == TScreenMode::End ? WindowRequest::Close : WindowRequest::ShowEndScreen;
+    return state.Screen.ScreenMode == TScreenMode::End ? WindowRequest::Close : WindowRequest::ShowEndScreen;
 }
 
 void CancelDrag(Game& game) {
     GameState& state = game.State;
-    if (state.ScreenMode != TScreenMode::Board) return;
-    if (state.MovingPlacedPiece && Dragging(state)) ReturnMovedPieceToPalette(game);
-    if (state.DraggingFromPalette && Dragging(state)) CancelPaletteDrag(game);
-    state.DragIndex = -1;
+    if (state.Screen.ScreenMode != TScreenMode::Board) return;
+    if (state.Drag.MovingPlacedPiece && Dragging(state)) ReturnMovedPieceToPalette(game);
+    if (state.Drag.DraggingFromPalette && Dragging(state)) CancelPaletteDrag(game);
+    state.Drag.DragIndex = -1;
 }
 
 }  // namespace game

@@ -27,11 +27,11 @@ void SetPauseChecked(Game& game, bool checked) { SetCommandChecked(game.Window, 
 void EnablePausedCommands(Game& game) {
     const GameState& state = game.State;
     SetCommandEnabled(game.Window, commands::NewPuzzle, true);
-    if (!state.SolutionShown) {
+    if (!state.Aids.SolutionShown) {
         for (const GameCommand& command :
              {commands::ShowProgress, commands::ShowErrors, commands::AutoPencil, commands::SolveDesiredCell})
             SetCommandEnabled(game.Window, command, true);
-        if (!state.SolveCellMode) SetCommandEnabled(game.Window, commands::SolveRandomCell, true);
+        if (!state.Aids.SolveCellMode) SetCommandEnabled(game.Window, commands::SolveRandomCell, true);
     }
     for (const GameCommand& command : {commands::Restart, commands::ShowSolution, commands::SoundOptions})
         SetCommandEnabled(game.Window, command, true);
@@ -42,7 +42,7 @@ void PauseOn(Game& game) {
          {commands::NewPuzzle, commands::Restart, commands::ShowProgress, commands::ShowErrors, commands::AutoPencil,
           commands::ShowSolution, commands::SolveDesiredCell, commands::SolveRandomCell, commands::SoundOptions})
         SetCommandEnabled(game.Window, command, false);
-    game.State.Paused = true;
+    game.State.Clock.Paused = true;
     game.Audio.PlayEffect(SoundEffect::GamePause);
     game.Audio.PauseMusic();
     game.Window.StopClock();
@@ -51,7 +51,7 @@ void PauseOn(Game& game) {
 // Pause off; `withEffect` is false when the pause is left silently.
 void PauseOff(Game& game, bool withEffect) {
     EnablePausedCommands(game);
-    game.State.Paused = false;
+    game.State.Clock.Paused = false;
     if (withEffect) game.Audio.PlayEffect(SoundEffect::GameResume);
     game.Audio.ResumeMusic();
     game.Window.ResumeClock();
@@ -60,21 +60,21 @@ void PauseOff(Game& game, bool withEffect) {
 }  // namespace
 
 void StartClock(GameState& state, const platform::Clock& clock) {
-    state.ElapsedSeconds = 0;
-    state.StartTick = clock.TickCount();
-    state.PausedMs = 0;
+    state.Clock.ElapsedSeconds = 0;
+    state.Clock.StartTick = clock.TickCount();
+    state.Clock.PausedMs = 0;
 }
 
-void StopClock(GameState& state, const platform::Clock& clock) { state.PauseTick = clock.TickCount(); }
+void StopClock(GameState& state, const platform::Clock& clock) { state.Clock.PauseTick = clock.TickCount(); }
 
 void ResumeClock(GameState& state, const platform::Clock& clock) {
-    state.PauseTick = clock.TickCount() - state.PauseTick;
-    state.PausedMs += state.PauseTick;
+    state.Clock.PauseTick = clock.TickCount() - state.Clock.PauseTick;
+    state.Clock.PausedMs += state.Clock.PauseTick;
 }
 
 void ClockTick(GameState& state, const platform::Clock& clock) {
-    const std::uint32_t playedMs = clock.TickCount() - state.StartTick - state.PausedMs;
-    state.ElapsedSeconds = static_cast<std::int32_t>(playedMs / 1000);
+    const std::uint32_t playedMs = clock.TickCount() - state.Clock.StartTick - state.Clock.PausedMs;
+    state.Clock.ElapsedSeconds = static_cast<std::int32_t>(playedMs / 1000);
 }
 
 std::string FormatClockTime(std::int64_t seconds) {
@@ -86,34 +86,36 @@ std::string FormatClockTime(std::int64_t seconds) {
 void UpdateTimeDisplay(Game& game) {
     GameState& state = game.State;
     // 64 bits: a loaded time and a countdown length come from files and may be anything.
-    std::int64_t seconds = std::int64_t{state.ElapsedSeconds} + state.LoadedSeconds;
-    if (state.Countdown) {
-        const std::int64_t remaining = state.TimeoutSeconds - seconds;
-        if (state.EndGameOnTimeout) {
+    std::int64_t seconds = std::int64_t{state.Clock.ElapsedSeconds} + state.Clock.LoadedSeconds;
+    if (state.Clock.Timer.Countdown) {
+        const std::int64_t remaining = state.Clock.Timer.TimeoutSeconds - seconds;
+        if (state.Clock.Timer.EndGameOnTimeout) {
             if (remaining > 0) {
                 seconds = remaining;
             } else {
                 seconds = 0;
-                state.ElapsedSeconds = 0;
+                state.Clock.ElapsedSeconds = 0;
                 // A game won in the same moment (the win stopped the clock after this refresh
                 // was under way) stays won.
-                if (!state.GameOver) TimeOutGame(game);
+                if (!state.Clock.GameOver) TimeOutGame(game);
             }
         } else {
-            if (remaining == 0 && !state.TimeoutSignalled) {
+            if (remaining == 0 && !state.Clock.TimeoutSignalled) {
                 game.Audio.PlayEffect(SoundEffect::GameEndTimeout);
-                state.TimeoutSignalled = true;
+                state.Clock.TimeoutSignalled = true;
             }
             seconds = remaining;
         }
     }
     const char* sign = seconds < 0 ? "-" : " ";
-    state.TimerText = state.Texts.TimeWord + ": " + sign + FormatClockTime(seconds);
+    // An invisible timer keeps its label empty until the game ends and shows the time.
+    state.Labels.TimerText =
+        state.Clock.Timer.ShowTimer ? state.Texts.TimeWord + ": " + sign + FormatClockTime(seconds) : std::string();
     game.Window.Repaint();
 }
 
 void PauseGame1Click(Game& game) {
-    const bool pause = !game.State.Paused;
+    const bool pause = !game.State.Clock.Paused;
     SetPauseChecked(game, pause);
     if (pause)
         PauseOn(game);
@@ -123,19 +125,19 @@ void PauseGame1Click(Game& game) {
 }
 
 void ResumeFromPause(Game& game) {
-    if (!game.State.Paused) return;
+    if (!game.State.Clock.Paused) return;
     SetPauseChecked(game, false);
     PauseOff(game, false);
 }
 
 bool BoardFollowsTheRules(const GameState& state) {
-    const int n = state.BoardSize;
+    const int n = state.Board.BoardSize;
     const std::vector<int> regionOf = sudoku::TSudokuData::DefaultRegionMap(n);
     if (regionOf.empty()) return false;
     // One bit per digit in each row, column and region; a digit seen twice in a unit breaks it.
     std::array<std::uint32_t, 3 * MaxBoardSize> seen{};
     for (int k = 0; k < n * n; ++k) {
-        const TPieceSprite& cell = state.Cells[static_cast<std::size_t>(k)];
+        const TPieceSprite& cell = state.Board.Cells[static_cast<std::size_t>(k)];
         if (!cell.Occupied || cell.Value < 1 || cell.Value > n) return false;
         const std::uint32_t bit = std::uint32_t{1} << (cell.Value - 1);
         for (const int unit : {k / n, n + k % n, 2 * n + regionOf[static_cast<std::size_t>(k)]}) {
@@ -149,16 +151,16 @@ bool BoardFollowsTheRules(const GameState& state) {
 
 void CheckCompletion(Game& game) {
     const GameState& state = game.State;
-    if (state.GameOver) return;
-    const int n = state.BoardSize;
+    if (state.Clock.GameOver) return;
+    const int n = state.Board.BoardSize;
     bool allPlaced = true;
     for (int slot = 0; slot < n; ++slot)
-        if (state.Palette[static_cast<std::size_t>(slot)].Count != 0) allPlaced = false;
+        if (state.Board.Palette[static_cast<std::size_t>(slot)].Count != 0) allPlaced = false;
     bool solved = true;
     for (int k = 0; k < n * n; ++k) {
         const auto index = static_cast<std::size_t>(k);
-        const TPieceSprite& cell = state.Cells[index];
-        if (!cell.Occupied || cell.Value != state.SolutionValues[index]) solved = false;
+        const TPieceSprite& cell = state.Board.Cells[index];
+        if (!cell.Occupied || cell.Value != state.Board.SolutionValues[index]) solved = false;
     }
     // The engine's search is not exhaustive, so a puzzle may have solutions besides the one it
     // recorded: a full board that keeps every rule is won whatever the recorded solution says.
@@ -172,12 +174,12 @@ void CheckCompletion(Game& game) {
 void WinGame(Game& game) {
     GameState& state = game.State;
     DisableGameCommands(game);
-    state.GameOver = true;
-    state.TimedOut = false;
-    state.ShowTimer = true;
+    state.Clock.GameOver = true;
+    state.Clock.TimedOut = false;
+    state.Clock.Timer.ShowTimer = true;
     game.Window.StopClock();
     UpdateTimeDisplay(game);
-    state.StatusText = state.Texts.WellDoneText;
+    state.Labels.StatusText = state.Texts.WellDoneText;
     game.Audio.PlayEffect(SoundEffect::GameEndOK);
     game.Window.Repaint();
 }
@@ -186,24 +188,24 @@ void TimeOutGame(Game& game) {
     GameState& state = game.State;
     CancelDrag(game);
     DisableGameCommands(game);
-    state.GameOver = true;
-    state.TimedOut = true;
-    state.ShowTimer = true;
+    state.Clock.GameOver = true;
+    state.Clock.TimedOut = true;
+    state.Clock.Timer.ShowTimer = true;
     game.Window.StopClock();
-    state.StatusText = state.Texts.TimedOutText;
+    state.Labels.StatusText = state.Texts.TimedOutText;
     game.Audio.PlayEffect(SoundEffect::GameEndTimeout);
 }
 
 void ReportRemainingErrors(Game& game) {
     GameState& state = game.State;
-    const int n = state.BoardSize;
+    const int n = state.Board.BoardSize;
     int errors = 0;
     for (int k = 0; k < n * n; ++k) {
         const auto index = static_cast<std::size_t>(k);
-        const TPieceSprite& cell = state.Cells[index];
-        if (!cell.Occupied || cell.Value != state.SolutionValues[index]) ++errors;
+        const TPieceSprite& cell = state.Board.Cells[index];
+        if (!cell.Occupied || cell.Value != state.Board.SolutionValues[index]) ++errors;
     }
-    state.StatusText = state.Texts.RemainingErrorsText + " " + std::to_string(errors) + " " + state.Texts.ErrorsWord;
+    state.Labels.StatusText = state.Texts.RemainingErrorsText + " " + std::to_string(errors) + " " + state.Texts.ErrorsWord;
     game.Audio.PlayEffect(SoundEffect::GameEndError);
     game.Window.Repaint();
 }

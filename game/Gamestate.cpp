@@ -6,28 +6,28 @@ namespace game {
 
 namespace {
 
-bool IsBoardCell(const GameState& state, int k) { return k >= 0 && k < state.BoardSize * state.BoardSize; }
+bool IsBoardCell(const GameState& state, int k) { return k >= 0 && k < state.Board.BoardSize * state.Board.BoardSize; }
 
-bool IsPaletteSlot(const GameState& state, int slot) { return slot >= 0 && slot < state.BoardSize; }
+bool IsPaletteSlot(const GameState& state, int slot) { return slot >= 0 && slot < state.Board.BoardSize; }
 
 }  // namespace
 
 void ClearAllPencilMarks(GameState& state) {
-    for (auto& marks : state.PencilMarks) marks.fill(0);
+    for (auto& marks : state.Board.PencilMarks) marks.fill(0);
 }
 
 void ClearCellPencilMarks(GameState& state, int k) {
-    if (IsBoardCell(state, k)) state.PencilMarks[static_cast<std::size_t>(k)].fill(0);
+    if (IsBoardCell(state, k)) state.Board.PencilMarks[static_cast<std::size_t>(k)].fill(0);
 }
 
 void SetPencilMark(GameState& state, int k, int d) {
-    if (IsBoardCell(state, k) && d >= 1 && d <= state.BoardSize)
-        state.PencilMarks[static_cast<std::size_t>(k)][static_cast<std::size_t>(d - 1)] = 1;
+    if (IsBoardCell(state, k) && d >= 1 && d <= state.Board.BoardSize)
+        state.Board.PencilMarks[static_cast<std::size_t>(k)][static_cast<std::size_t>(d - 1)] = 1;
 }
 
 void ReturnPieceToPalette(GameState& state, int slot) {
     if (IsPaletteSlot(state, slot)) {
-        TPaletteSlot& piece = state.Palette[static_cast<std::size_t>(slot)];
+        TPaletteSlot& piece = state.Board.Palette[static_cast<std::size_t>(slot)];
         ++piece.Count;
         if (piece.Count > 0) {
             piece.Look = LookPlayer;
@@ -35,12 +35,12 @@ void ReturnPieceToPalette(GameState& state, int slot) {
             piece.Occupied = 1;
         }
     }
-    state.StatusText = state.Texts.PlayText;
+    state.Labels.StatusText = state.Texts.PlayText;
 }
 
 void TakePieceFromPalette(GameState& state, int slot) {
     if (!IsPaletteSlot(state, slot)) return;
-    TPaletteSlot& piece = state.Palette[static_cast<std::size_t>(slot)];
+    TPaletteSlot& piece = state.Board.Palette[static_cast<std::size_t>(slot)];
     piece.Count = std::max(piece.Count - 1, 0);
     if (piece.Count == 0) {
         piece.Look = LookGiven;
@@ -49,10 +49,10 @@ void TakePieceFromPalette(GameState& state, int slot) {
 }
 
 void RestoreBoard(GameState& state) {
-    const int cells = state.BoardSize * state.BoardSize;
+    const int cells = state.Board.BoardSize * state.Board.BoardSize;
     for (int k = 0; k < cells; ++k) {
-        const TBackupCell& saved = state.SolutionBackup[static_cast<std::size_t>(k)];
-        TPieceSprite& cell = state.Cells[static_cast<std::size_t>(k)];
+        const TBackupCell& saved = state.Aids.SolutionBackup[static_cast<std::size_t>(k)];
+        TPieceSprite& cell = state.Board.Cells[static_cast<std::size_t>(k)];
         cell.Value = saved.Value;
         cell.Look = saved.Look;
         cell.Movable = saved.Movable;

@@ -106,7 +106,12 @@ struct GameTexts {
     std::string ErrorCountText = "error(s).";
 };
 
-struct GameState {
+// The state is grouped by owner: each part is written by the routines named with it, and the
+// renderer reads the whole state const.
+
+// The board and its pieces (new game, board input, aids, saved games).
+struct BoardPart {
+    std::int32_t BoardSize = 9;
     // Records 0..N*N-1 are the board cells (k = column + row * N); record N*N is the drag piece.
     std::array<TPieceSprite, CellRecords> Cells{};
     std::array<TPaletteSlot, MaxBoardSize> Palette{};
@@ -114,46 +119,53 @@ struct GameState {
     std::array<std::uint8_t, MaxCells> GivenFlags{};
     PencilGrid PencilMarks{};       // [k][d - 1] set when digit d is pencilled in cell k
     PencilGrid SavedPencilMarks{};  // the player's own marks while Auto Pencil is on
-    std::array<TBackupCell, MaxCells> SolutionBackup{};
+};
 
-    TScreenMode ScreenMode = TScreenMode::Board;
-    bool GameReady = false;  // the scene is drawn; cleared while a new board is being built
-    std::int32_t BoardSize = 9;
+// Which puzzle is played and which comes next (new game, New Puzzle, Restart, saved games).
+struct PuzzlePart {
     std::int32_t Level = 1;
     std::int32_t PuzzleNumber = 0;
     std::int32_t SelectedSize = 9;  // size of the next new or restarted game
     std::int32_t ThemeChoice = -1;  // list positions the New Puzzle dialog restores
     std::int32_t PatternChoice = -1;
-
-    bool SolutionShown = false;
-    bool SolveCellMode = false;
-    bool ShowErrorsOn = false;
-    bool AutoPencilOn = false;
-    bool Paused = false;
-    bool GameOver = false;
-    bool TimedOut = false;
-    bool TimeoutSignalled = false;
-    bool MessageShown = false;  // the status shows a transient message
-
-    std::int32_t DragIndex = -1;
-    std::int32_t DragSourceCell = -1;
-    std::int32_t DragPaletteSlot = -1;
-    bool MovingPlacedPiece = false;
-    bool DraggingFromPalette = false;
-
     std::string CurrentPatternText;   // empty for a standard puzzle
     std::string CurrentPuzzleAnswer;  // the engine answer the board was filled from
-    std::string CurrentThemeFile;
-    std::string PreviousThemeFile;
-
     // The request the game in play was built from (Restart builds it again), the one a New
     // Puzzle or Restart has scheduled, and a timer mode chosen in New Puzzle that takes effect
     // only with the next game actually built.
     PuzzleRequest CurrentRequest;
     PuzzleRequest NextRequest;
     std::optional<TimerSettings> PendingTimer;
+};
 
-    // Theme geometry, in scene pixels.
+// What the window shows (start-up, new game, end screen).
+struct ScreenPart {
+    TScreenMode ScreenMode = TScreenMode::Board;
+    bool GameReady = false;  // the scene is drawn; cleared while a new board is being built
+};
+
+// The play aids (Show Solution, Solve Desired Cell, Show Errors, Auto Pencil).
+struct AidsPart {
+    bool SolutionShown = false;
+    bool SolveCellMode = false;
+    bool ShowErrorsOn = false;
+    bool AutoPencilOn = false;
+    std::array<TBackupCell, MaxCells> SolutionBackup{};
+};
+
+// A piece or pencil drag in progress (board input).
+struct DragPart {
+    std::int32_t DragIndex = -1;
+    std::int32_t DragSourceCell = -1;
+    std::int32_t DragPaletteSlot = -1;
+    bool MovingPlacedPiece = false;
+    bool DraggingFromPalette = false;
+};
+
+// The theme in use and its geometry, in scene pixels (theme loading).
+struct ThemePart {
+    std::string CurrentThemeFile;
+    std::string PreviousThemeFile;
     std::int32_t BoardPosX = 180;
     std::int32_t BoardPosY = 60;
     std::int32_t SquareWidth = 52;
@@ -164,29 +176,49 @@ struct GameState {
     std::int32_t GridW = 0;
     std::int32_t GridH = 0;
     std::array<TPencilRect, MaxBoardSize> PencilRects{};
+};
 
-    // Clock: ElapsedSeconds is written by the clock thread, everything else on the user-interface thread.
+// The game clock, pause and the end of a game. ElapsedSeconds is written by the clock thread,
+// everything else on the user-interface thread.
+struct ClockPart {
     std::atomic<std::int32_t> ElapsedSeconds{0};
     std::uint32_t StartTick = 0;
     std::uint32_t PauseTick = 0;
     std::uint32_t PausedMs = 0;
     std::int32_t LoadedSeconds = 0;
-    bool ShowTimer = true;
-    bool Countdown = false;
-    bool EndGameOnTimeout = false;
-    std::int32_t TimeoutSeconds = 0;
+    TimerSettings Timer;
+    bool Paused = false;
+    bool GameOver = false;
+    bool TimedOut = false;
+    bool TimeoutSignalled = false;
+};
 
-    // Music files (full paths) as selected by themes and screens; the audio output plays them.
+// Music files (full paths) as selected by themes and screens; the audio output plays them.
+struct MediaPart {
     std::string CurrentMusicFile;
     std::string PreviousMusicFile;
     std::string EndMusicFile;
+};
 
-    // Label texts, UTF-8.
+// The texts of the four labels, UTF-8.
+struct LabelsPart {
     std::string StatusText;
     std::string TimerText;
     std::string TitleText;
     std::string IndicatorText;
+    bool MessageShown = false;  // the status shows a transient message
+};
 
+struct GameState {
+    BoardPart Board;
+    PuzzlePart Puzzle;
+    ScreenPart Screen;
+    AidsPart Aids;
+    DragPart Drag;
+    ThemePart Theme;
+    ClockPart Clock;
+    MediaPart Media;
+    LabelsPart Labels;
     GameTexts Texts;
 };
 

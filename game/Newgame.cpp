@@ -23,7 +23,7 @@ StandardRequest ClampedRequest(int size, int level, int seed) {
 
 void ResetShownSolution(Game& game) {
     GameState& state = game.State;
-    state.SolutionShown = false;
+    state.Aids.SolutionShown = false;
     game.Window.SetCommandText(commands::ShowSolution.MenuItem, state.Texts.ShowSolutionText);
     game.Window.SetCommandText(commands::ShowSolution.ToolButton, state.Texts.ShowSolutionText);
     SetCommandChecked(game.Window, commands::ShowSolution, false);
@@ -43,55 +43,55 @@ bool BuildGame(Game& game, const PuzzleRequest& request, bool keepLoadedSeconds)
                      ? sudoku::DLLCreateSudoku(clamped.Size, clamped.Level, clamped.Seed)
                      : sudoku::DLLCreateSudokuPattern(request.PatternText, request.PuzzleNumber);
     } catch (const std::exception& error) {
-        state.StatusText = state.Texts.GenerationFailedText + " " + error.what();
-        if (state.ScreenMode == TScreenMode::Title) state.TitleText = state.StatusText;
+        state.Labels.StatusText = state.Texts.GenerationFailedText + " " + error.what();
+        if (state.Screen.ScreenMode == TScreenMode::Title) state.Labels.TitleText = state.Labels.StatusText;
         game.Window.Repaint();
         return false;
     }
 
     // The request is the game's from here on.
-    state.SelectedSize = request.Size;
-    state.Level = request.Level;
-    state.PuzzleNumber = request.PuzzleNumber;
-    state.ThemeChoice = request.ThemeChoice;
-    state.PatternChoice = request.PatternChoice;
-    state.CurrentRequest = request;
-    if (state.PendingTimer && !keepLoadedSeconds) ApplyTimer(state, *state.PendingTimer);
-    state.PendingTimer.reset();  // a loaded game brings its own timer mode
+    state.Puzzle.SelectedSize = request.Size;
+    state.Puzzle.Level = request.Level;
+    state.Puzzle.PuzzleNumber = request.PuzzleNumber;
+    state.Puzzle.ThemeChoice = request.ThemeChoice;
+    state.Puzzle.PatternChoice = request.PatternChoice;
+    state.Puzzle.CurrentRequest = request;
+    if (state.Puzzle.PendingTimer && !keepLoadedSeconds) state.Clock.Timer = *state.Puzzle.PendingTimer;
+    state.Puzzle.PendingTimer.reset();  // a loaded game brings its own timer mode
 
-    if (state.SolutionShown) ResetShownSolution(game);
-    state.GameReady = false;
-    state.BoardSize = clamped.Size;
+    if (state.Aids.SolutionShown) ResetShownSolution(game);
+    state.Screen.GameReady = false;
+    state.Board.BoardSize = clamped.Size;
     if (!request.ThemeFile.empty()) game.Window.LoadTheme(request.ThemeFile);
     if (request.PatternText.empty())
         ApplyStandardPuzzle(game, clamped.Size, clamped.Level, clamped.Seed, answer);
     else
         ApplyPatternPuzzle(game, request.PatternText, answer);
 
-    state.ScreenMode = TScreenMode::Board;
-    state.TitleText.clear();
+    state.Screen.ScreenMode = TScreenMode::Board;
+    state.Labels.TitleText.clear();
     EnableGameCommands(game);
-    state.GameOver = false;
+    state.Clock.GameOver = false;
     SetCommandEnabled(game.Window, commands::PrintThisSudoku, true);
     SetCommandEnabled(game.Window, commands::Restart, true);
-    state.GameReady = true;
-    state.StatusText = state.Texts.PlayText;
-    if (state.Level >= 1 && state.Level <= 5)
-        state.IndicatorText = state.Texts.PuzzleNumberWord + ": " + std::to_string(state.PuzzleNumber) + " - " +
+    state.Screen.GameReady = true;
+    state.Labels.StatusText = state.Texts.PlayText;
+    if (state.Puzzle.Level >= 1 && state.Puzzle.Level <= 5)
+        state.Labels.IndicatorText = state.Texts.PuzzleNumberWord + ": " + std::to_string(state.Puzzle.PuzzleNumber) + " - " +
                               state.Texts.LevelWord + ": " +
-                              state.Texts.LevelNames[static_cast<std::size_t>(state.Level - 1)];
-    state.TimeoutSignalled = false;
+                              state.Texts.LevelNames[static_cast<std::size_t>(state.Puzzle.Level - 1)];
+    state.Clock.TimeoutSignalled = false;
     game.Audio.PlayEffect(SoundEffect::GameStart);
-    if (!keepLoadedSeconds) state.LoadedSeconds = 0;
+    if (!keepLoadedSeconds) state.Clock.LoadedSeconds = 0;
     game.Window.StartClock();
     game.Window.Repaint();
     return true;
 }
 
 void FillAndPencil(Game& game, const std::string& answer) {
-    game.State.CurrentPuzzleAnswer = answer;
+    game.State.Puzzle.CurrentPuzzleAnswer = answer;
     FillBoardFromAnswer(game, answer);
-    if (game.State.AutoPencilOn)
+    if (game.State.Aids.AutoPencilOn)
         RecomputeAutoPencil(game.State);
     else
         ClearAllPencilMarks(game.State);
@@ -99,48 +99,37 @@ void FillAndPencil(Game& game, const std::string& answer) {
 
 }  // namespace
 
-TimerSettings CurrentTimer(const GameState& state) {
-    return {state.ShowTimer, state.Countdown, state.EndGameOnTimeout, state.TimeoutSeconds};
-}
-
-void ApplyTimer(GameState& state, const TimerSettings& timer) {
-    state.ShowTimer = timer.ShowTimer;
-    state.Countdown = timer.Countdown;
-    state.EndGameOnTimeout = timer.EndGameOnTimeout;
-    state.TimeoutSeconds = timer.TimeoutSeconds;
-}
-
 void ChooseNewPuzzle(Game& game, const PuzzleRequest& request, const TimerSettings& timer, bool accepted) {
     GameState& state = game.State;
-    if (timer == CurrentTimer(state))
-        state.PendingTimer.reset();
+    if (timer == state.Clock.Timer)
+        state.Puzzle.PendingTimer.reset();
     else
-        state.PendingTimer = timer;
+        state.Puzzle.PendingTimer = timer;
     if (!accepted) {
-        state.ThemeChoice = request.ThemeChoice;
-        state.PatternChoice = request.PatternChoice;
+        state.Puzzle.ThemeChoice = request.ThemeChoice;
+        state.Puzzle.PatternChoice = request.PatternChoice;
         return;
     }
-    state.NextRequest = request;
+    state.Puzzle.NextRequest = request;
     AnnounceNewPuzzle(game);
 }
 
 void AnnounceNewPuzzle(Game& game) {
     GameState& state = game.State;
-    if (state.ScreenMode == TScreenMode::Board) state.StatusText = state.Texts.GeneratingText;
-    if (state.ScreenMode == TScreenMode::Title) state.TitleText = state.Texts.GeneratingText;
+    if (state.Screen.ScreenMode == TScreenMode::Board) state.Labels.StatusText = state.Texts.GeneratingText;
+    if (state.Screen.ScreenMode == TScreenMode::Title) state.Labels.TitleText = state.Texts.GeneratingText;
     game.Window.Repaint();
     game.Window.ScheduleNewGame();
 }
 
 void AnnounceRestart(Game& game) {
-    game.State.NextRequest = game.State.CurrentRequest;
-    game.State.StatusText = game.State.Texts.RestartingText;
+    game.State.Puzzle.NextRequest = game.State.Puzzle.CurrentRequest;
+    game.State.Labels.StatusText = game.State.Texts.RestartingText;
     game.Window.Repaint();
     game.Window.ScheduleNewGame();
 }
 
-bool StartNewGame(Game& game) { return BuildGame(game, game.State.NextRequest, false); }
+bool StartNewGame(Game& game) { return BuildGame(game, game.State.Puzzle.NextRequest, false); }
 
 bool StartSavedGame(Game& game, const PuzzleRequest& request) { return BuildGame(game, request, true); }
 
@@ -156,20 +145,20 @@ void GeneratePatternPuzzle(Game& game, const std::string& patternText, int seed)
 
 void ApplyStandardPuzzle(Game& game, int size, int level, int seed, const std::string& answer) {
     GameState& state = game.State;
-    state.Level = level;
-    state.PuzzleNumber = seed;
-    state.BoardSize = size;
-    state.CurrentPatternText.clear();
+    state.Puzzle.Level = level;
+    state.Puzzle.PuzzleNumber = seed;
+    state.Board.BoardSize = size;
+    state.Puzzle.CurrentPatternText.clear();
     if (answer.size() == static_cast<std::size_t>(2 * size * size)) FillAndPencil(game, answer);
     game.Window.Repaint();
 }
 
 void ApplyPatternPuzzle(Game& game, const std::string& patternText, const std::string& answer) {
     GameState& state = game.State;
-    state.CurrentPatternText = patternText;
-    const int n = state.BoardSize;
+    state.Puzzle.CurrentPatternText = patternText;
+    const int n = state.Board.BoardSize;
     if (answer.size() == 2 * patternText.size() + 1) {
-        state.Level = static_cast<signed char>(answer.back());
+        state.Puzzle.Level = static_cast<signed char>(answer.back());
         const std::string board = answer.substr(0, answer.size() - 1);
         if (board.size() == static_cast<std::size_t>(2 * n * n)) FillAndPencil(game, board);
     }
@@ -178,27 +167,27 @@ void ApplyPatternPuzzle(Game& game, const std::string& patternText, const std::s
 
 void FillBoardFromAnswer(Game& game, const std::string& answer) {
     GameState& state = game.State;
-    const int cells = std::min(state.BoardSize * state.BoardSize, static_cast<int>(answer.size() / 2));
-    for (TPaletteSlot& slot : state.Palette) slot.Count = 0;
+    const int cells = std::min(state.Board.BoardSize * state.Board.BoardSize, static_cast<int>(answer.size() / 2));
+    for (TPaletteSlot& slot : state.Board.Palette) slot.Count = 0;
     for (int k = 0; k < cells; ++k) {
         const auto index = static_cast<std::size_t>(k);
         const auto solution = static_cast<std::uint8_t>(answer[2 * index]);
         const bool given = answer[2 * index + 1] != 0;
-        state.SolutionValues[index] = solution;
-        state.GivenFlags[index] = given ? 1 : 0;
+        state.Board.SolutionValues[index] = solution;
+        state.Board.GivenFlags[index] = given ? 1 : 0;
         const int digit = std::clamp<int>(solution, 1, MaxBoardSize);
-        TPieceSprite& cell = state.Cells[index];
+        TPieceSprite& cell = state.Board.Cells[index];
         if (given) {
             cell.Occupied = 1;
             cell.Value = digit;
             cell.Look = LookGiven;
         } else {
-            ++state.Palette[static_cast<std::size_t>(digit - 1)].Count;
+            ++state.Board.Palette[static_cast<std::size_t>(digit - 1)].Count;
             cell.Occupied = 0;
         }
         cell.Movable = 0;
     }
-    for (TPaletteSlot& slot : state.Palette) {
+    for (TPaletteSlot& slot : state.Board.Palette) {
         slot.Occupied = 1;
         const bool available = slot.Count >= 1;
         slot.Movable = available ? 1 : 0;
@@ -209,10 +198,10 @@ void FillBoardFromAnswer(Game& game, const std::string& answer) {
 
 void RecomputeAutoPencil(GameState& state) {
     ClearAllPencilMarks(state);
-    const int cells = state.BoardSize * state.BoardSize;
+    const int cells = state.Board.BoardSize * state.Board.BoardSize;
     std::string board;
     for (int k = 0; k < cells; ++k) {
-        const TPieceSprite& cell = state.Cells[static_cast<std::size_t>(k)];
+        const TPieceSprite& cell = state.Board.Cells[static_cast<std::size_t>(k)];
         board += cell.Occupied ? std::to_string(cell.Value) : std::string("0");
     }
     const std::string answer = sudoku::DLLCandidates(board);
@@ -231,7 +220,7 @@ void EnableGameCommands(Game& game) {
                                        commands::ShowErrors, commands::AutoPencil, commands::ShowSolution,
                                        commands::SolveDesiredCell})
         SetCommandEnabled(game.Window, command, true);
-    if (!game.State.SolveCellMode) SetCommandEnabled(game.Window, commands::SolveRandomCell, true);
+    if (!game.State.Aids.SolveCellMode) SetCommandEnabled(game.Window, commands::SolveRandomCell, true);
 }
 
 void DisableGameCommands(Game& game) {

@@ -8,10 +8,6 @@
 
 namespace game {
 
-// The timer mode of the game in play, and the same written into the state.
-TimerSettings CurrentTimer(const GameState& state);
-void ApplyTimer(GameState& state, const TimerSettings& timer);
-
 // What New Puzzle's Start left: the puzzle it asks for (when accepted, that is a theme was
 // found) and the timer mode. The timer mode waits for the next game actually built, so the
 // clock of the game in play keeps counting as it began; the list positions are remembered

@@ -11,23 +11,23 @@ namespace game {
 
 namespace {
 
-int BoardCells(const GameState& state) { return state.BoardSize * state.BoardSize; }
+int BoardCells(const GameState& state) { return state.Board.BoardSize * state.Board.BoardSize; }
 
-TPieceSprite& CellAt(GameState& state, int k) { return state.Cells[static_cast<std::size_t>(k)]; }
+TPieceSprite& CellAt(GameState& state, int k) { return state.Board.Cells[static_cast<std::size_t>(k)]; }
 
 bool HoldsSolution(const GameState& state, int k) {
-    const TPieceSprite& cell = state.Cells[static_cast<std::size_t>(k)];
-    return cell.Occupied && cell.Value == state.SolutionValues[static_cast<std::size_t>(k)];
+    const TPieceSprite& cell = state.Board.Cells[static_cast<std::size_t>(k)];
+    return cell.Occupied && cell.Value == state.Board.SolutionValues[static_cast<std::size_t>(k)];
 }
 
 bool IsWrongPiece(const GameState& state, int k) {
-    const TPieceSprite& cell = state.Cells[static_cast<std::size_t>(k)];
-    return cell.Occupied && cell.Value != state.SolutionValues[static_cast<std::size_t>(k)];
+    const TPieceSprite& cell = state.Board.Cells[static_cast<std::size_t>(k)];
+    return cell.Occupied && cell.Value != state.Board.SolutionValues[static_cast<std::size_t>(k)];
 }
 
 bool HasEmptyCell(const GameState& state) {
     for (int k = 0; k < BoardCells(state); ++k)
-        if (!state.Cells[static_cast<std::size_t>(k)].Occupied) return true;
+        if (!state.Board.Cells[static_cast<std::size_t>(k)].Occupied) return true;
     return false;
 }
 
@@ -38,13 +38,13 @@ bool HasCellToSolve(const GameState& state) {
     return false;
 }
 
-bool IsPaletteDigit(const GameState& state, int digit) { return digit >= 1 && digit <= state.BoardSize; }
+bool IsPaletteDigit(const GameState& state, int digit) { return digit >= 1 && digit <= state.Board.BoardSize; }
 
-TPaletteSlot& SlotOf(GameState& state, int digit) { return state.Palette[static_cast<std::size_t>(digit - 1)]; }
+TPaletteSlot& SlotOf(GameState& state, int digit) { return state.Board.Palette[static_cast<std::size_t>(digit - 1)]; }
 
 // What follows every solved cell: the candidates follow the board, a full board is judged.
 void AfterSolvedCell(Game& game) {
-    if (game.State.AutoPencilOn) RecomputeAutoPencil(game.State);
+    if (game.State.Aids.AutoPencilOn) RecomputeAutoPencil(game.State);
     if (!HasEmptyCell(game.State)) CheckCompletion(game);
 }
 
@@ -53,7 +53,7 @@ void EnableBoardAids(Game& game, bool enabled) {
     for (const GameCommand& command :
          {commands::ShowProgress, commands::ShowErrors, commands::AutoPencil, commands::SolveDesiredCell})
         SetCommandEnabled(game.Window, command, enabled);
-    SetCommandEnabled(game.Window, commands::SolveRandomCell, enabled && !game.State.SolveCellMode);
+    SetCommandEnabled(game.Window, commands::SolveRandomCell, enabled && !game.State.Aids.SolveCellMode);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void RefreshErrorLooks(GameState& state) {
     for (int k = 0; k < BoardCells(state); ++k) {
         TPieceSprite& cell = CellAt(state, k);
         if (!cell.Occupied) continue;
-        if (state.ShowErrorsOn) {
+        if (state.Aids.ShowErrorsOn) {
             if (cell.Look == LookPlayer && IsWrongPiece(state, k)) cell.Look = LookWrong;
         } else if (cell.Look == LookWrong) {
             cell.Look = LookPlayer;
@@ -81,23 +81,23 @@ void RefreshErrorLooks(GameState& state) {
     }
 }
 
-void SaveOwnPencilMarks(GameState& state) { state.SavedPencilMarks = state.PencilMarks; }
+void SaveOwnPencilMarks(GameState& state) { state.Board.SavedPencilMarks = state.Board.PencilMarks; }
 
 void RestoreOwnPencilMarks(GameState& state) {
     for (int k = 0; k < BoardCells(state); ++k) {
         const auto index = static_cast<std::size_t>(k);
-        if (!state.Cells[index].Occupied) state.PencilMarks[index] = state.SavedPencilMarks[index];
+        if (!state.Board.Cells[index].Occupied) state.Board.PencilMarks[index] = state.Board.SavedPencilMarks[index];
     }
 }
 
 void BackupBoard(GameState& state) {
     for (int k = 0; k < BoardCells(state); ++k) {
         const auto index = static_cast<std::size_t>(k);
-        TPieceSprite& cell = state.Cells[index];
-        state.SolutionBackup[index] = {cell.Value, cell.Look, cell.Movable, cell.Occupied};
+        TPieceSprite& cell = state.Board.Cells[index];
+        state.Aids.SolutionBackup[index] = {cell.Value, cell.Look, cell.Movable, cell.Occupied};
         const bool given = cell.Occupied && !cell.Movable;
         cell.Look = given ? LookGiven : LookPlayer;
-        cell.Value = std::clamp<int>(state.SolutionValues[index], 1, MaxBoardSize);
+        cell.Value = std::clamp<int>(state.Board.SolutionValues[index], 1, MaxBoardSize);
         cell.Occupied = 1;
         cell.Movable = 0;
     }
@@ -106,7 +106,7 @@ void BackupBoard(GameState& state) {
 void SolveCell(Game& game, int k) {
     GameState& state = game.State;
     if (k < 0 || k >= BoardCells(state)) return;
-    const int digit = state.SolutionValues[static_cast<std::size_t>(k)];
+    const int digit = state.Board.SolutionValues[static_cast<std::size_t>(k)];
     if (!IsPaletteDigit(state, digit) || HoldsSolution(state, k)) return;
     TPieceSprite& cell = CellAt(state, k);
 
@@ -147,16 +147,16 @@ void SolveDesiredCell(Game& game, int k) {
     if (k < 0 || k >= BoardCells(state) || HoldsSolution(state, k)) return;
     const TPieceSprite& cell = CellAt(state, k);
     if (!cell.Occupied || cell.Movable) SolveCell(game, k);
-    state.SolveCellMode = false;
+    state.Aids.SolveCellMode = false;
     SetCommandEnabled(game.Window, commands::SolveRandomCell, true);
-    state.StatusText = state.Texts.PlayText;
+    state.Labels.StatusText = state.Texts.PlayText;
     AfterSolvedCell(game);
     game.Window.Repaint();
 }
 
 void ShowErrors1Click(Game& game, bool checked) {
     SetCommandChecked(game.Window, commands::ShowErrors, checked);
-    game.State.ShowErrorsOn = checked;
+    game.State.Aids.ShowErrorsOn = checked;
     RefreshErrorLooks(game.State);
     game.Window.Repaint();
 }
@@ -164,8 +164,8 @@ void ShowErrors1Click(Game& game, bool checked) {
 void AutoPencil1Click(Game& game, bool checked) {
     GameState& state = game.State;
     SetCommandChecked(game.Window, commands::AutoPencil, checked);
-    if (checked == state.AutoPencilOn) return;
-    state.AutoPencilOn = checked;
+    if (checked == state.Aids.AutoPencilOn) return;
+    state.Aids.AutoPencilOn = checked;
     if (checked) {
         SaveOwnPencilMarks(state);
         RecomputeAutoPencil(state);
@@ -188,18 +188,18 @@ void ShowProgress1Click(Game& game) {
     }
     if (empty == 0) return;
     if (wrong == 0)
-        state.StatusText = state.Texts.DoingWellText + ", " + std::to_string(empty) + " " + state.Texts.MoreToGoText;
+        state.Labels.StatusText = state.Texts.DoingWellText + ", " + std::to_string(empty) + " " + state.Texts.MoreToGoText;
     else
-        state.StatusText = state.Texts.YouHaveText + " " + std::to_string(wrong) + " " + state.Texts.ErrorCountText;
-    state.MessageShown = true;
+        state.Labels.StatusText = state.Texts.YouHaveText + " " + std::to_string(wrong) + " " + state.Texts.ErrorCountText;
+    state.Labels.MessageShown = true;
     game.Window.Repaint();
 }
 
 void ShowDesiredCell1Click(Game& game) {
     GameState& state = game.State;
     if (HasCellToSolve(state)) {
-        state.SolveCellMode = true;
-        state.StatusText = state.Texts.SolveCellPromptText;
+        state.Aids.SolveCellMode = true;
+        state.Labels.StatusText = state.Texts.SolveCellPromptText;
         SetCommandEnabled(game.Window, commands::SolveRandomCell, false);
     }
     game.Window.Repaint();
@@ -212,7 +212,7 @@ void ShowRandomCell1Click(Game& game, CellRandom& random) {
         while (HoldsSolution(state, k)) k = random.Draw(BoardCells(state));
         SolveCell(game, k);
     }
-    state.StatusText = state.Texts.PlayText;
+    state.Labels.StatusText = state.Texts.PlayText;
     AfterSolvedCell(game);
     game.Window.Repaint();
 }
@@ -220,8 +220,8 @@ void ShowRandomCell1Click(Game& game, CellRandom& random) {
 void ShowSolution1Click(Game& game, bool checked) {
     GameState& state = game.State;
     SetCommandChecked(game.Window, commands::ShowSolution, checked);
-    if (checked == state.SolutionShown) return;
-    state.SolutionShown = checked;
+    if (checked == state.Aids.SolutionShown) return;
+    state.Aids.SolutionShown = checked;
     EnableBoardAids(game, !checked);
     if (checked) {
         BackupBoard(state);

@@ -53,12 +53,12 @@ void BuildScene(TScene& scene, game::Game& game) {
             scene.TitlePicture = LoadPicture(scene, layout.TitlePicture);
             if (scene.TitlePicture) {
                 scene.TitleSprite = NewSprite(scene);
-                state.ScreenMode = game::TScreenMode::Title;
+                state.Screen.ScreenMode = game::TScreenMode::Title;
             }
         }
         if (!layout.TitleMusic.empty()) game.Audio.PlayMusicFile(layout.TitleMusic);
 
-        if (!layout.EndMusic.empty()) state.EndMusicFile = layout.EndMusic;
+        if (!layout.EndMusic.empty()) state.Media.EndMusicFile = layout.EndMusic;
         if (!layout.EndPicture.empty()) {
             scene.EndPicture = LoadPicture(scene, layout.EndPicture);
             if (scene.EndPicture) scene.EndSprite = NewSprite(scene);
@@ -70,11 +70,11 @@ void BuildScene(TScene& scene, game::Game& game) {
     scene.PausedSprite = NewSprite(scene);
     scene.GameOverSprite = NewSprite(scene);
 
-    state.Level = 1;
+    state.Puzzle.Level = 1;
     scene.Themes = ListThemes();
     LayoutBoardCells(scene, state);
-    state.CurrentThemeFile = platform::ProgramFolder::FullPath(DefaultThemeFile);
-    LoadPaletteLayout(scene, state, state.CurrentThemeFile);
+    state.Theme.CurrentThemeFile = platform::ProgramFolder::FullPath(DefaultThemeFile);
+    LoadPaletteLayout(scene, state, state.Theme.CurrentThemeFile);
     ResetPencilLayout(scene, state);
 
     for (LabelStyle& label : scene.Labels) ResetLabelStyle(label);
@@ -84,10 +84,10 @@ void BuildScene(TScene& scene, game::Game& game) {
         label.Font = scene.LabelFont;
     }
     ReadTitleLabel(LayoutFilePath(), scene.Labels[TitleLabel]);
-    state.TitleText.clear();
+    state.Labels.TitleText.clear();
 
-    state.GameReady = true;
-    state.ShowTimer = true;
+    state.Screen.GameReady = true;
+    state.Clock.Timer.ShowTimer = true;
 }
 
 void ReleaseScene(TScene& scene) {
@@ -118,12 +118,12 @@ TexturePtr LoadPicture(TScene& scene, const std::string& path) {
     return platform::Texture::Load(path);
 }
 
-void RenderFrame(TScene& scene, game::GameState& state) {
+void RenderFrame(TScene& scene, const game::GameState& state) {
     platform::RenderDevice* device = scene.DX9Vars.Device.get();
     if (device == nullptr) return;
     device->Clear(QColor(0, 0, 0, 255));
     if (device->BeginScene()) {
-        if (state.GameReady) DrawScene(scene, state);
+        if (state.Screen.GameReady) DrawScene(scene, state);
         device->EndScene();
     }
     device->Present();
@@ -156,69 +156,68 @@ void DrawLabel(TScene& scene, const LabelStyle& label, const std::string& text) 
 }
 
 void DrawPencilMarks(TScene& scene, const game::GameState& state, int cell) {
-    const int n = state.BoardSize;
+    const int n = state.Board.BoardSize;
     if (cell < 0 || cell >= n * n) return;
-    const game::TPieceSprite& piece = state.Cells[static_cast<std::size_t>(cell)];
+    const game::TPieceSprite& piece = state.Board.Cells[static_cast<std::size_t>(cell)];
     for (int d = 0; d < n; ++d) {
-        if (!state.PencilMarks[static_cast<std::size_t>(cell)][static_cast<std::size_t>(d)]) continue;
-        const game::TPencilRect& rect = state.PencilRects[static_cast<std::size_t>(d)];
+        if (!state.Board.PencilMarks[static_cast<std::size_t>(cell)][static_cast<std::size_t>(d)]) continue;
+        const game::TPencilRect& rect = state.Theme.PencilRects[static_cast<std::size_t>(d)];
         const QRect source(QPoint(rect.Left, rect.Top), QPoint(rect.Right, rect.Bottom));
         DrawPicture(scene, scene.PencilSprite.get(), scene.PencilPicture.get(), source, piece.X + rect.Left,
                     piece.Y + rect.Top);
     }
 }
 
-void DrawScene(TScene& scene, game::GameState& state) {
+void DrawScene(TScene& scene, const game::GameState& state) {
     ClampSceneAlpha(scene);
-    if (state.ScreenMode == game::TScreenMode::End && scene.EndPicture)
+    if (state.Screen.ScreenMode == game::TScreenMode::End && scene.EndPicture)
         DrawFullScene(scene, scene.EndSprite, scene.EndPicture);
-    if (state.ScreenMode == game::TScreenMode::Title) {
+    if (state.Screen.ScreenMode == game::TScreenMode::Title) {
         if (scene.TitlePicture) DrawFullScene(scene, scene.TitleSprite, scene.TitlePicture);
         if (scene.LabelSprite && scene.LabelSprite->Begin()) {
-            DrawLabel(scene, scene.Labels[TitleLabel], state.TitleText);
+            DrawLabel(scene, scene.Labels[TitleLabel], state.Labels.TitleText);
             scene.LabelSprite->End();
         }
     }
-    if (state.ScreenMode != game::TScreenMode::Board) return;
+    if (state.Screen.ScreenMode != game::TScreenMode::Board) return;
 
     if (scene.BackgroundPicture) DrawFullScene(scene, scene.DX9Vars.BackgroundSprite, scene.BackgroundPicture);
     if (scene.GridPicture && scene.GridSprite) {
         scene.GridSprite->Begin();
-        DrawPicture(scene, scene.GridSprite.get(), scene.GridPicture.get(), QRect(0, 0, state.GridW, state.GridH),
-                    state.GridX, state.GridY);
+        DrawPicture(scene, scene.GridSprite.get(), scene.GridPicture.get(), QRect(0, 0, state.Theme.GridW, state.Theme.GridH),
+                    state.Theme.GridX, state.Theme.GridY);
         scene.GridSprite->End();
     }
     if (scene.LabelSprite && scene.LabelSprite->Begin()) {
-        if (!state.ShowTimer) state.TimerText.clear();
-        DrawLabel(scene, scene.Labels[StatusLabel], state.StatusText);
-        DrawLabel(scene, scene.Labels[TimerLabel], state.TimerText);
-        DrawLabel(scene, scene.Labels[TitleLabel], state.TitleText);
-        DrawLabel(scene, scene.Labels[IndicatorLabel], state.IndicatorText);
+        DrawLabel(scene, scene.Labels[StatusLabel], state.Labels.StatusText);
+        DrawLabel(scene, scene.Labels[TimerLabel], state.Clock.Timer.ShowTimer ? state.Labels.TimerText : std::string());
+        DrawLabel(scene, scene.Labels[TitleLabel], state.Labels.TitleText);
+        DrawLabel(scene, scene.Labels[IndicatorLabel], state.Labels.IndicatorText);
         scene.LabelSprite->End();
     }
     if (!scene.PiecesPicture) return;
 
-    const int n = std::clamp(state.BoardSize, 0, game::MaxBoardSize);
+    const int n = std::clamp(state.Board.BoardSize, 0, game::MaxBoardSize);
     for (int slot = 0; slot < n; ++slot) {
-        const game::TPaletteSlot& piece = state.Palette[static_cast<std::size_t>(slot)];
-        if (piece.Occupied) DrawPiece(scene, scene.PaletteSprite.get(), piece, state.PieceWidth);
+        const game::TPaletteSlot& piece = state.Board.Palette[static_cast<std::size_t>(slot)];
+        if (piece.Occupied) DrawPiece(scene, scene.PaletteSprite.get(), piece, state.Theme.PieceWidth);
     }
-    if (state.Paused && scene.PausedPicture) {
+    if (state.Clock.Paused && scene.PausedPicture) {
         DrawFullScene(scene, scene.PausedSprite, scene.PausedPicture);
         return;
     }
     for (int cell = 0; cell < n * n; ++cell) {
-        if (state.Cells[static_cast<std::size_t>(cell)].Occupied || !scene.PencilSprite) continue;
+        if (state.Board.Cells[static_cast<std::size_t>(cell)].Occupied || !scene.PencilSprite) continue;
         scene.PencilSprite->Begin();
         DrawPencilMarks(scene, state, cell);
         scene.PencilSprite->End();
     }
     for (int record = 0; record <= n * n; ++record) {
         const auto index = static_cast<std::size_t>(record);
-        if (state.Cells[index].Occupied) DrawPiece(scene, scene.CellSprites[index].get(), state.Cells[index], state.PieceWidth);
+        if (state.Board.Cells[index].Occupied) DrawPiece(scene, scene.CellSprites[index].get(), state.Board.Cells[index], state.Theme.PieceWidth);
     }
-    if (state.GameOver) {
-        const TexturePtr& picture = state.TimedOut ? scene.TimeoutGamePicture : scene.EndGamePicture;
+    if (state.Clock.GameOver) {
+        const TexturePtr& picture = state.Clock.TimedOut ? scene.TimeoutGamePicture : scene.EndGamePicture;
         if (picture) DrawFullScene(scene, scene.GameOverSprite, picture);
     }
 }

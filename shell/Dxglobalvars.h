@@ -81,9 +81,9 @@ void BuildScene(TScene& scene, game::Game& game);
 void ReleaseScene(TScene& scene);
 
 // Renders one frame and presents it; does nothing without a device.
-void RenderFrame(TScene& scene, game::GameState& state);
+void RenderFrame(TScene& scene, const game::GameState& state);
 // Draws the scene for the screen mode (inside an open frame).
-void DrawScene(TScene& scene, game::GameState& state);
+void DrawScene(TScene& scene, const game::GameState& state);
 // Draws the `source` rectangle of a picture at (x, y) (the toolbar offset is added) with the
 // scene alpha; false without a sprite.
 bool DrawPicture(TScene& scene, platform::Sprite* sprite, const platform::Texture* texture, const QRect& source, int x,

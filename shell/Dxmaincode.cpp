@@ -161,12 +161,12 @@ TForm1::TForm1(const std::string& programFolder, QWidget* parent)
     // Construction proper.
     versionLabel_ = QStringLiteral("Kestrova v%1.%2").arg(VersionMajor).arg(VersionMinor);
     game::GameState& state = game_.State;
-    state.ThemeChoice = -1;
-    state.PatternChoice = -1;
-    state.ElapsedSeconds = 0;
-    state.StartTick = state.PauseTick = state.PausedMs = 0;
-    state.Countdown = state.EndGameOnTimeout = false;
-    state.TimeoutSeconds = 0;
+    state.Puzzle.ThemeChoice = -1;
+    state.Puzzle.PatternChoice = -1;
+    state.Clock.ElapsedSeconds = 0;
+    state.Clock.StartTick = state.Clock.PauseTick = state.Clock.PausedMs = 0;
+    state.Clock.Timer.Countdown = state.Clock.Timer.EndGameOnTimeout = false;
+    state.Clock.Timer.TimeoutSeconds = 0;
     setWindowTitle(versionLabel_ + " - " + CaptionSubtitle);
 
     const LayoutSettings layout = ReadLayoutSettings(LayoutFilePath());
@@ -378,24 +378,21 @@ void TForm1::ShowFrame(const QImage& frame) {
 
 void TForm1::CreateSudoku1Click() {
     game::GameState& state = game_.State;
-    state.SelectedSize = state.BoardSize;
+    state.Puzzle.SelectedSize = state.Board.BoardSize;
     dialogs::NewPuzzleRequest request;
     request.ThemeNamesBySize = scene_.Themes.NamesBySize;
     request.ThemeFilesBySize = scene_.Themes.FilesBySize;
     request.CountdownMinutes = ReadLayoutSettings(LayoutFilePath()).CountdownMinutes;
-    const game::TimerSettings timer = state.PendingTimer.value_or(game::CurrentTimer(state));
-    request.Settings = {state.Level,         state.PuzzleNumber,    state.SelectedSize,           state.ThemeChoice,
-                        state.PatternChoice, timer.ShowTimer,       timer.Countdown,              timer.EndGameOnTimeout,
-                        timer.TimeoutSeconds};
+    request.Settings = {state.Puzzle.Level,       state.Puzzle.PuzzleNumber,  state.Puzzle.SelectedSize,
+                        state.Puzzle.ThemeChoice, state.Puzzle.PatternChoice,
+                        state.Puzzle.PendingTimer.value_or(state.Clock.Timer)};
     const dialogs::NewPuzzleOutcome outcome = Form2->Execute(request);
     const dialogs::NewPuzzleSettings& chosen = outcome.Settings;
     const game::PuzzleRequest puzzle{chosen.SelectedSize,     chosen.Level,
                                      chosen.PuzzleNumber,     outcome.ChosenThemeFile,
                                      outcome.ChosenPatternText, chosen.ThemeChoice,
                                      chosen.PatternChoice};
-    game::ChooseNewPuzzle(game_, puzzle,
-                          {chosen.ShowTimer, chosen.Countdown, chosen.EndGameOnTimeout, chosen.TimeoutSeconds},
-                          outcome.Accepted);
+    game::ChooseNewPuzzle(game_, puzzle, chosen.Timer, outcome.Accepted);
 }
 
 void TForm1::Restart1Click() { game::AnnounceRestart(game_); }
@@ -437,26 +434,26 @@ void TForm1::ResetCommandsToIdle() {
         game::SetCommandEnabled(*this, command, false);
     for (const game::GameCommand& command : {Pause, ShowSolution, ShowErrors, AutoPencil})
         game::SetCommandChecked(*this, command, false);
-    state.Paused = false;
-    state.SolutionShown = false;
-    state.ShowErrorsOn = false;
-    state.AutoPencilOn = false;
+    state.Clock.Paused = false;
+    state.Aids.SolutionShown = false;
+    state.Aids.ShowErrorsOn = false;
+    state.Aids.AutoPencilOn = false;
 }
 
 void TForm1::ShowEndScreen() {
     game::GameState& state = game_.State;
     game::CancelDrag(game_);  // a drag left open here would keep the end screen from taking its closing click
-    state.GameOver = false;
-    state.Paused = false;
+    state.Clock.GameOver = false;
+    state.Clock.Paused = false;
     for (QMenu* menu : {File1, Options1, Help1}) menu->menuAction()->setEnabled(false);
     ToolBar1->setEnabled(false);
     for (const char* button : {"ToolButton3", "ToolButton8", "ToolButton13", "ToolButton14"})
         SetCommandChecked(button, false);
-    if (!state.EndMusicFile.empty()) {
-        state.CurrentMusicFile = state.EndMusicFile;
-        audio_.StartMusicFade(state.CurrentMusicFile);
+    if (!state.Media.EndMusicFile.empty()) {
+        state.Media.CurrentMusicFile = state.Media.EndMusicFile;
+        audio_.StartMusicFade(state.Media.CurrentMusicFile);
     }
-    state.ScreenMode = game::TScreenMode::End;
+    state.Screen.ScreenMode = game::TScreenMode::End;
     Repaint();
 }
 
@@ -531,7 +528,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (game_.State.ScreenMode != game::TScreenMode::End) {
+    if (game_.State.Screen.ScreenMode != game::TScreenMode::End) {
         ShowEndScreen();
         event->ignore();
         return;

@@ -70,8 +70,8 @@ ThemeLists ListThemes() {
 void LoadTheme(TScene& scene, game::Game& game, const std::string& path) {
     if (!FileExists(path)) return;
     game::GameState& state = game.State;
-    state.PreviousThemeFile = state.CurrentThemeFile;
-    state.CurrentThemeFile = path;
+    state.Theme.PreviousThemeFile = state.Theme.CurrentThemeFile;
+    state.Theme.CurrentThemeFile = path;
     const platform::IniFile ini(path);
 
     const struct {
@@ -91,15 +91,15 @@ void LoadTheme(TScene& scene, game::Game& game, const std::string& path) {
         scene.*picture.Picture = LoadPicture(scene, file);
     }
 
-    state.BoardPosX = ReadPixels(ini, "Board", "PosX", 180);
-    state.BoardPosY = ReadPixels(ini, "Board", "PosY", 60);
-    state.SquareWidth = ReadPixels(ini, "Board", "SquareWidth", 52);
-    state.PieceWidth = ReadPixels(ini, "Pieces", "Width", 52);
-    state.PieceHeight = state.PieceWidth;
-    state.GridX = ReadPixels(ini, "Board", "GridX", 0);
-    state.GridY = ReadPixels(ini, "Board", "GridY", 0);
-    state.GridW = ReadPixels(ini, "Board", "GridW", 0);
-    state.GridH = ReadPixels(ini, "Board", "GridH", 0);
+    state.Theme.BoardPosX = ReadPixels(ini, "Board", "PosX", 180);
+    state.Theme.BoardPosY = ReadPixels(ini, "Board", "PosY", 60);
+    state.Theme.SquareWidth = ReadPixels(ini, "Board", "SquareWidth", 52);
+    state.Theme.PieceWidth = ReadPixels(ini, "Pieces", "Width", 52);
+    state.Theme.PieceHeight = state.Theme.PieceWidth;
+    state.Theme.GridX = ReadPixels(ini, "Board", "GridX", 0);
+    state.Theme.GridY = ReadPixels(ini, "Board", "GridY", 0);
+    state.Theme.GridW = ReadPixels(ini, "Board", "GridW", 0);
+    state.Theme.GridH = ReadPixels(ini, "Board", "GridH", 0);
 
     LoadPaletteLayout(scene, state, path);
     for (SpritePtr& sprite : scene.CellSprites) sprite.reset();
@@ -108,19 +108,19 @@ void LoadTheme(TScene& scene, game::Game& game, const std::string& path) {
 
     const std::string music = ThemeValuePath(ini.ReadString("SFX", "Music", ""));
     if (FileExists(music)) {
-        state.PreviousMusicFile = state.CurrentMusicFile;
-        state.CurrentMusicFile = music;
-        if (state.PreviousThemeFile != state.CurrentThemeFile || state.PreviousMusicFile != state.CurrentMusicFile)
-            game.Audio.StartMusicFade(state.CurrentMusicFile);
+        state.Media.PreviousMusicFile = state.Media.CurrentMusicFile;
+        state.Media.CurrentMusicFile = music;
+        if (state.Theme.PreviousThemeFile != state.Theme.CurrentThemeFile || state.Media.PreviousMusicFile != state.Media.CurrentMusicFile)
+            game.Audio.StartMusicFade(state.Media.CurrentMusicFile);
     }
-    game.Audio.LoadThemeEffects(state.CurrentThemeFile);
+    game.Audio.LoadThemeEffects(state.Theme.CurrentThemeFile);
 
     ReadLabelKeys(ini, "Labels", "Status", scene.Labels[StatusLabel], 0, 544, 18);
-    state.StatusText = state.Texts.PlayText;
+    state.Labels.StatusText = state.Texts.PlayText;
     ReadLabelKeys(ini, "Labels", "Timer", scene.Labels[TimerLabel], 0, 584, 18);
-    state.TimerText = state.Texts.TimeWord + ": 00:00:00";
+    state.Labels.TimerText = state.Texts.TimeWord + ": 00:00:00";
     ReadLabelKeys(ini, "Labels", "Indicator", scene.Labels[IndicatorLabel], 0, 564, 18);
-    state.IndicatorText.clear();
+    state.Labels.IndicatorText.clear();
 }
 
 void LoadPaletteLayout(TScene& scene, game::GameState& state, const std::string& path) {
@@ -129,7 +129,7 @@ void LoadPaletteLayout(TScene& scene, game::GameState& state, const std::string&
     scene.PaletteSprite.reset();
     if (scene.DX9Vars.Device) scene.PaletteSprite = scene.DX9Vars.Device->CreateSprite();
     for (int i = 0; i < game::MaxBoardSize; ++i) {
-        game::TPaletteSlot& slot = state.Palette[static_cast<std::size_t>(i)];
+        game::TPaletteSlot& slot = state.Board.Palette[static_cast<std::size_t>(i)];
         slot.X = slot.HomeX = ReadPixels(ini, "PalleteSprites", Numbered("Sprite", i, "X"), 0);
         slot.Y = slot.HomeY = ReadPixels(ini, "PalleteSprites", Numbered("Sprite", i, "Y"), 0);
         slot.Value = i + 1;
@@ -141,17 +141,17 @@ void LoadPaletteLayout(TScene& scene, game::GameState& state, const std::string&
 }
 
 void LayoutBoardCells(TScene& scene, game::GameState& state) {
-    state.BoardSize = std::min(state.BoardSize, game::MaxBoardSize);
-    const int n = std::max(state.BoardSize, 0);
-    const int inset = (state.SquareWidth - state.PieceWidth) / 2;
+    state.Board.BoardSize = std::min(state.Board.BoardSize, game::MaxBoardSize);
+    const int n = std::max(state.Board.BoardSize, 0);
+    const int inset = (state.Theme.SquareWidth - state.Theme.PieceWidth) / 2;
     platform::RenderDevice* device = scene.DX9Vars.Device.get();
     for (int row = 0; row < n; ++row)
         for (int column = 0; column < n; ++column) {
             const auto k = static_cast<std::size_t>(row * n + column);
             scene.CellSprites[k] = device ? device->CreateSprite() : nullptr;
-            game::TPieceSprite& cell = state.Cells[k];
-            cell.X = cell.HomeX = state.BoardPosX + inset + column * state.SquareWidth;
-            cell.Y = cell.HomeY = state.BoardPosY + inset + row * state.SquareWidth;
+            game::TPieceSprite& cell = state.Board.Cells[k];
+            cell.X = cell.HomeX = state.Theme.BoardPosX + inset + column * state.Theme.SquareWidth;
+            cell.Y = cell.HomeY = state.Theme.BoardPosY + inset + row * state.Theme.SquareWidth;
             cell.Value = 1;
             cell.Look = game::LookWrong;
             cell.Movable = 0;
@@ -159,17 +159,17 @@ void LayoutBoardCells(TScene& scene, game::GameState& state) {
         }
     const auto drag = static_cast<std::size_t>(n * n);
     scene.CellSprites[drag] = device ? device->CreateSprite() : nullptr;
-    state.Cells[drag].Movable = 0;
-    state.Cells[drag].Occupied = 0;
+    state.Board.Cells[drag].Movable = 0;
+    state.Board.Cells[drag].Occupied = 0;
 }
 
 void ResetPencilLayout(TScene& scene, game::GameState& state) {
-    for (auto& marks : state.PencilMarks) marks.fill(0);
-    for (auto& marks : state.SavedPencilMarks) marks.fill(0);
-    if (FileExists(state.CurrentThemeFile)) {
-        const platform::IniFile ini(state.CurrentThemeFile);
-        for (int d = 0; d < std::min(state.BoardSize, game::MaxBoardSize); ++d) {
-            game::TPencilRect& rect = state.PencilRects[static_cast<std::size_t>(d)];
+    for (auto& marks : state.Board.PencilMarks) marks.fill(0);
+    for (auto& marks : state.Board.SavedPencilMarks) marks.fill(0);
+    if (FileExists(state.Theme.CurrentThemeFile)) {
+        const platform::IniFile ini(state.Theme.CurrentThemeFile);
+        for (int d = 0; d < std::min(state.Board.BoardSize, game::MaxBoardSize); ++d) {
+            game::TPencilRect& rect = state.Theme.PencilRects[static_cast<std::size_t>(d)];
             rect.Left = ReadPixels(ini, "Pencil", Numbered("X", d, "_t"), 0);
             rect.Top = ReadPixels(ini, "Pencil", Numbered("Y", d, "_t"), 0);
             rect.Right = ReadPixels(ini, "Pencil", Numbered("X", d, "_b"), 0);

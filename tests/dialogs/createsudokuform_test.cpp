@@ -225,25 +225,25 @@ TEST_F(NewPuzzleDialogTest, CountdownChoicesAndTimerModeOutliveTheShowing) {
     form.ComboBox5->setCurrentIndex(1);
     form.RadioButton4->click();
     NewPuzzleSettings settings = Start().Settings;
-    EXPECT_TRUE(settings.ShowTimer);
-    EXPECT_TRUE(settings.Countdown);
-    EXPECT_FALSE(settings.EndGameOnTimeout);
-    EXPECT_EQ(settings.TimeoutSeconds, 900);
+    EXPECT_TRUE(settings.Timer.ShowTimer);
+    EXPECT_TRUE(settings.Timer.Countdown);
+    EXPECT_FALSE(settings.Timer.EndGameOnTimeout);
+    EXPECT_EQ(settings.Timer.TimeoutSeconds, 900);
 
     request.Settings = settings;
     Show();
     EXPECT_TRUE(form.RadioButton3->isChecked());
     EXPECT_EQ(form.ComboBox5->currentIndex(), 1);
     form.ComboBox5->setCurrentIndex(2);
-    EXPECT_EQ(Start().Settings.TimeoutSeconds, 6000 * 60) << "99:00:00 counts down the full 6000 minutes";
+    EXPECT_EQ(Start().Settings.Timer.TimeoutSeconds, 6000 * 60) << "99:00:00 counts down the full 6000 minutes";
 
     Show();
     form.RadioButton1->click();
     EXPECT_FALSE(form.ComboBox5->isEnabled());
     settings = Start().Settings;
-    EXPECT_FALSE(settings.ShowTimer);
-    EXPECT_FALSE(settings.Countdown);
-    EXPECT_EQ(settings.TimeoutSeconds, 0);
+    EXPECT_FALSE(settings.Timer.ShowTimer);
+    EXPECT_FALSE(settings.Timer.Countdown);
+    EXPECT_EQ(settings.Timer.TimeoutSeconds, 0);
 }
 
 // The timer mode and the time-out choice are two groups of their own: clicking a checked button
@@ -271,8 +271,8 @@ TEST_F(NewPuzzleDialogTest, TheTwoTimerGroupsEachKeepExactlyOneChoiceUnderClicks
     EXPECT_EQ(checked(expiry), std::vector<QRadioButton*>{form.RadioButton4});
     EXPECT_TRUE(form.ComboBox5->isEnabled());
     const NewPuzzleSettings settings = Start().Settings;
-    EXPECT_TRUE(settings.Countdown) << "Start gives the countdown the player picked";
-    EXPECT_FALSE(settings.EndGameOnTimeout);
+    EXPECT_TRUE(settings.Timer.Countdown) << "Start gives the countdown the player picked";
+    EXPECT_FALSE(settings.Timer.EndGameOnTimeout);
 }
 
 // Screen readers and mnemonics name each field by its own label, not by its group box.

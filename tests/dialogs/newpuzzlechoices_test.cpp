@@ -63,9 +63,9 @@ protected:
         controls.SizeIndex = 5;
         controls.ThemeIndex = 1;
         controls.ThemeCount = 2;
-        current.TimeoutSeconds = 123;
-        current.Countdown = true;
-        current.EndGameOnTimeout = true;
+        current.Timer.TimeoutSeconds = 123;
+        current.Timer.Countdown = true;
+        current.Timer.EndGameOnTimeout = true;
     }
 
     NewPuzzleOutcome Start() {
@@ -130,10 +130,10 @@ TEST_F(StartChoicesTest, TimerModes) {
         controls.TimeIndex = c.timeIndex;
         controls.KeepPlaying = c.keepPlaying;
         const NewPuzzleSettings s = Start().Settings;
-        EXPECT_EQ(s.ShowTimer, c.showTimer) << c.what;
-        EXPECT_EQ(s.Countdown, c.countdown) << c.what;
-        EXPECT_EQ(s.EndGameOnTimeout, c.endGame) << c.what;
-        EXPECT_EQ(s.TimeoutSeconds, c.seconds) << c.what;
+        EXPECT_EQ(s.Timer.ShowTimer, c.showTimer) << c.what;
+        EXPECT_EQ(s.Timer.Countdown, c.countdown) << c.what;
+        EXPECT_EQ(s.Timer.EndGameOnTimeout, c.endGame) << c.what;
+        EXPECT_EQ(s.Timer.TimeoutSeconds, c.seconds) << c.what;
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(StartChoicesTest, WithoutAThemeFileNothingStartsButPositionsAndTimerAreWr
         EXPECT_EQ(outcome.Settings.SelectedSize, current.SelectedSize) << c.what;
         EXPECT_EQ(outcome.Settings.ThemeChoice, c.themeIndex) << c.what;
         EXPECT_EQ(outcome.Settings.PatternChoice, 1) << c.what;
-        EXPECT_FALSE(outcome.Settings.ShowTimer) << c.what;
+        EXPECT_FALSE(outcome.Settings.Timer.ShowTimer) << c.what;
     }
 }
 

@@ -42,15 +42,15 @@ class BoardInputTest : public ::testing::Test {
 protected:
     BoardInputTest() {
         GameState& state = game.State;
-        state.BoardSize = N;  // the default geometry: board at (180, 60), squares and pieces 52 wide
+        state.Board.BoardSize = N;  // the default geometry: board at (180, 60), squares and pieces 52 wide
         for (int k = 0; k < N * N; ++k) {
-            state.Cells[k].X = state.Cells[k].HomeX = 180 + (k % N) * 52;
-            state.Cells[k].Y = state.Cells[k].HomeY = 60 + (k / N) * 52;
+            state.Board.Cells[k].X = state.Board.Cells[k].HomeX = 180 + (k % N) * 52;
+            state.Board.Cells[k].Y = state.Board.Cells[k].HomeY = 60 + (k / N) * 52;
         }
         for (int slot = 0; slot < N; ++slot) {
-            state.Palette[slot].X = state.Palette[slot].HomeX = PaletteX;
-            state.Palette[slot].Y = state.Palette[slot].HomeY = PaletteY + slot * PaletteStep;
-            state.Palette[slot].Value = slot + 1;
+            state.Board.Palette[slot].X = state.Board.Palette[slot].HomeX = PaletteX;
+            state.Board.Palette[slot].Y = state.Board.Palette[slot].HomeY = PaletteY + slot * PaletteStep;
+            state.Board.Palette[slot].Value = slot + 1;
         }
         NewBoard();
     }
@@ -65,9 +65,9 @@ protected:
         }
         FillBoardFromAnswer(game, answer);
         ClearAllPencilMarks(state);
-        state.GameReady = true;
-        state.GameOver = false;
-        state.StatusText = state.Texts.PlayText;
+        state.Screen.GameReady = true;
+        state.Clock.GameOver = false;
+        state.Labels.StatusText = state.Texts.PlayText;
         window.Log.clear();
         audio.Effects.clear();
     }
@@ -77,7 +77,7 @@ protected:
     // The first empty cell whose solution is `digit`, skipping `skip` of them.
     int EmptyCellOf(int digit, int skip = 0) const {
         for (int k = 0; k < N * N; ++k)
-            if (!game.State.Cells[k].Occupied && SolutionAt(k) == digit && skip-- == 0) return k;
+            if (!game.State.Board.Cells[k].Occupied && SolutionAt(k) == digit && skip-- == 0) return k;
         ADD_FAILURE() << "no empty cell for " << digit;
         return 0;
     }
@@ -107,8 +107,8 @@ protected:
 
     bool Idle() const {
         const GameState& state = game.State;
-        return state.DragIndex == -1 && !state.MovingPlacedPiece && !state.DraggingFromPalette &&
-               state.DragSourceCell == -1 && state.DragPaletteSlot == -1 && !state.Cells[N * N].Occupied;
+        return state.Drag.DragIndex == -1 && !state.Drag.MovingPlacedPiece && !state.Drag.DraggingFromPalette &&
+               state.Drag.DragSourceCell == -1 && state.Drag.DragPaletteSlot == -1 && !state.Board.Cells[N * N].Occupied;
     }
     int Repaints() const { return static_cast<int>(std::count(window.Log.begin(), window.Log.end(), "repaint")); }
 
@@ -132,8 +132,8 @@ TEST_F(BoardInputTest, ADroppedPieceLandsOnTheBoardOnlyWithinHalfAPieceOfItsSqua
         {205, 60, true, 0},    {206, 60, true, 1},    {180, 85, true, 0},   {180, 86, true, 9},
     };
     for (const auto& c : cases) {
-        State().Cells[N * N].X = c.X;
-        State().Cells[N * N].Y = c.Y;
+        State().Board.Cells[N * N].X = c.X;
+        State().Board.Cells[N * N].Y = c.Y;
         EXPECT_EQ(DropIsOnBoard(State()), c.OnBoard) << c.X << ", " << c.Y;
         if (c.OnBoard) { EXPECT_EQ(DropCell(State()), c.Cell) << c.X << ", " << c.Y; }
     }
@@ -157,23 +157,23 @@ TEST_F(BoardInputTest, AClickIsOnTheBoardWithItsEdgesAndOnAPaletteSlotWithItsEdg
     EXPECT_EQ(PaletteSlotAt(State(), PaletteX + 53, PaletteY), -1);
     EXPECT_EQ(PaletteSlotAt(State(), PaletteX, PaletteY + PaletteStep + 52), 1);
     EXPECT_EQ(PaletteSlotAt(State(), PaletteX, PaletteY + 55), -1) << "between two slots";
-    State().Palette[N].X = 10;  // slots beyond the board's digits are never hit
-    State().Palette[N].Y = 10;
+    State().Board.Palette[N].X = 10;  // slots beyond the board's digits are never hit
+    State().Board.Palette[N].Y = 10;
     EXPECT_EQ(PaletteSlotAt(State(), 20, 20), -1);
 }
 
 TEST_F(BoardInputTest, APalettePieceFollowsTheMouseOneFramePerMoveAndIsPlacedOnAnEmptyCell) {
     const int t = EmptyCellOf(3);
     SetPencilMark(State(), t, 5);
-    State().MessageShown = true;
-    State().StatusText = "You are doing well, 40 more to go!";
-    const int count = State().Palette[2].Count;
+    State().Labels.MessageShown = true;
+    State().Labels.StatusText = "You are doing well, 40 more to go!";
+    const int count = State().Board.Palette[2].Count;
 
     Press(MouseButton::Left, SlotX(2), SlotY(2));
-    EXPECT_TRUE(State().DraggingFromPalette);
-    EXPECT_EQ(State().DragIndex, N * N);
-    EXPECT_EQ(State().DragPaletteSlot, 2);
-    const TPieceSprite& piece = State().Cells[N * N];
+    EXPECT_TRUE(State().Drag.DraggingFromPalette);
+    EXPECT_EQ(State().Drag.DragIndex, N * N);
+    EXPECT_EQ(State().Drag.DragPaletteSlot, 2);
+    const TPieceSprite& piece = State().Board.Cells[N * N];
     EXPECT_EQ(piece.Value, 3);
     EXPECT_EQ(piece.Look, LookPlayer);
     EXPECT_TRUE(piece.Occupied);
@@ -190,15 +190,15 @@ TEST_F(BoardInputTest, APalettePieceFollowsTheMouseOneFramePerMoveAndIsPlacedOnA
     Move(CentreX(t), CentreY(t));
     Release(MouseButton::Left);
 
-    const TPieceSprite& cell = State().Cells[t];
+    const TPieceSprite& cell = State().Board.Cells[t];
     EXPECT_TRUE(cell.Occupied);
     EXPECT_EQ(cell.Value, 3);
     EXPECT_EQ(cell.Look, LookPlayer);
     EXPECT_TRUE(cell.Movable);
-    EXPECT_EQ(State().Palette[2].Count, count - 1);
-    EXPECT_EQ(State().PencilMarks[t][4], 0) << "the cell's marks go";
-    EXPECT_EQ(State().StatusText, "Play Kestrova!");
-    EXPECT_FALSE(State().MessageShown);
+    EXPECT_EQ(State().Board.Palette[2].Count, count - 1);
+    EXPECT_EQ(State().Board.PencilMarks[t][4], 0) << "the cell's marks go";
+    EXPECT_EQ(State().Labels.StatusText, "Play Kestrova!");
+    EXPECT_FALSE(State().Labels.MessageShown);
     EXPECT_TRUE(Idle());
     EXPECT_EQ(audio.Effects, (Effects{SoundEffect::PiecePickup, SoundEffect::PieceDrop}));
     EXPECT_EQ(window.Log.back(), "repaint");
@@ -206,7 +206,7 @@ TEST_F(BoardInputTest, APalettePieceFollowsTheMouseOneFramePerMoveAndIsPlacedOnA
 
 TEST_F(BoardInputTest, TheDragPieceNeverLeavesTheScene) {
     Press(MouseButton::Left, SlotX(0), SlotY(0));
-    const TPieceSprite& piece = State().Cells[N * N];
+    const TPieceSprite& piece = State().Board.Cells[N * N];
     const struct {
         int X, Y, PieceX, PieceY;
     } moves[] = {{0, 0, 0, 0}, {-50, 700, 0, 548}, {800, 600, 748, 548}, {26, 26, 0, 0}, {775, 10, 748, 0}};
@@ -216,7 +216,7 @@ TEST_F(BoardInputTest, TheDragPieceNeverLeavesTheScene) {
         EXPECT_EQ(piece.Y, m.PieceY) << m.Y;
     }
 
-    State().PieceWidth = 2000;  // a theme's piece larger than the scene stays at its corner
+    State().Theme.PieceWidth = 2000;  // a theme's piece larger than the scene stays at its corner
     Move(400, 300);
     EXPECT_EQ(piece.X, 0);
     EXPECT_EQ(piece.Y, 0);
@@ -253,20 +253,20 @@ TEST_F(BoardInputTest, EveryPaletteDropHasItsOutcomeAndEffect) {
         SCOPED_TRACE(c.Name);
         NewBoard();
         const int slot = c.Digit - 1;
-        const int count = State().Palette[slot].Count;
+        const int count = State().Board.Palette[slot].Count;
         const int target = c.Where == T::EmptyCell ? EmptyCellOf(4) : c.Where == T::OccupiedCell ? GivenCell : -1;
-        const TPieceSprite before = target >= 0 ? State().Cells[target] : TPieceSprite{};
+        const TPieceSprite before = target >= 0 ? State().Board.Cells[target] : TPieceSprite{};
 
         DragFromPalette(c.Digit, target, c.PressButton, c.ReleaseButton);
 
         EXPECT_TRUE(Idle());
         EXPECT_EQ(audio.Effects, c.Expected);
-        EXPECT_EQ(State().Palette[slot].Count, count - (c.Placed ? 1 : 0));
+        EXPECT_EQ(State().Board.Palette[slot].Count, count - (c.Placed ? 1 : 0));
         if (target >= 0) {
-            const TPieceSprite& cell = State().Cells[target];
+            const TPieceSprite& cell = State().Board.Cells[target];
             EXPECT_EQ(static_cast<bool>(cell.Occupied), before.Occupied || c.Placed);
             EXPECT_EQ(cell.Value, c.Placed ? c.Digit : before.Value);
-            EXPECT_EQ(State().PencilMarks[target][slot], c.Marked ? 1 : 0);
+            EXPECT_EQ(State().Board.PencilMarks[target][slot], c.Marked ? 1 : 0);
         }
     }
 }
@@ -276,21 +276,21 @@ TEST_F(BoardInputTest, AMovedPieceIsPlacedAnywhereEmptyAndGoesBackWhereItCannotL
     const int source = EmptyCellOf(2);
     const int other = EmptyCellOf(5);
     DragFromPalette(2, source);
-    const int count = State().Palette[1].Count;
+    const int count = State().Board.Palette[1].Count;
     audio.Effects.clear();
 
     // Picked up: the source shows empty (with its marks) while the piece is carried.
     SetPencilMark(State(), source, 7);
     Press(MouseButton::Left, CentreX(source), CentreY(source));
-    EXPECT_TRUE(State().MovingPlacedPiece);
-    EXPECT_EQ(State().DragSourceCell, source);
-    EXPECT_FALSE(State().Cells[source].Occupied);
-    EXPECT_EQ(State().Cells[N * N].X, State().Cells[source].X);
-    EXPECT_EQ(State().Cells[N * N].Value, 2);
+    EXPECT_TRUE(State().Drag.MovingPlacedPiece);
+    EXPECT_EQ(State().Drag.DragSourceCell, source);
+    EXPECT_FALSE(State().Board.Cells[source].Occupied);
+    EXPECT_EQ(State().Board.Cells[N * N].X, State().Board.Cells[source].X);
+    EXPECT_EQ(State().Board.Cells[N * N].Value, 2);
     Move(CentreX(source) + 3, CentreY(source) + 3);
     Release(MouseButton::Left);
-    EXPECT_TRUE(State().Cells[source].Occupied) << "its own source cell takes it back";
-    EXPECT_EQ(State().PencilMarks[source][6], 0);
+    EXPECT_TRUE(State().Board.Cells[source].Occupied) << "its own source cell takes it back";
+    EXPECT_EQ(State().Board.PencilMarks[source][6], 0);
     EXPECT_EQ(audio.Effects, (Effects{Up, Drop}));
 
     const struct {
@@ -311,32 +311,32 @@ TEST_F(BoardInputTest, AMovedPieceIsPlacedAnywhereEmptyAndGoesBackWhereItCannotL
     for (const auto& m : moves) {
         SCOPED_TRACE(m.Name);
         audio.Effects.clear();
-        State().StatusText = "Sorry, but you still have 2 errors!";
+        State().Labels.StatusText = "Sorry, but you still have 2 errors!";
         DragCell(from, m.To, m.ReleaseButton);
         EXPECT_TRUE(Idle());
         EXPECT_EQ(audio.Effects, (Effects{Up, m.Effect}));
         for (const int k : {source, other}) {
-            EXPECT_EQ(State().Cells[k].Occupied, k == m.Lands) << "cell " << k;
-            if (k == m.Lands) { EXPECT_EQ(State().Cells[k].Value, 2); }
+            EXPECT_EQ(State().Board.Cells[k].Occupied, k == m.Lands) << "cell " << k;
+            if (k == m.Lands) { EXPECT_EQ(State().Board.Cells[k].Value, 2); }
         }
-        EXPECT_EQ(State().Palette[1].Count, count + (m.Lands < 0 ? 1 : 0));
-        if (m.Lands < 0) { EXPECT_EQ(State().StatusText, "Play Kestrova!"); }
+        EXPECT_EQ(State().Board.Palette[1].Count, count + (m.Lands < 0 ? 1 : 0));
+        if (m.Lands < 0) { EXPECT_EQ(State().Labels.StatusText, "Play Kestrova!"); }
         from = m.Lands;
     }
-    EXPECT_TRUE(Press(MouseButton::Left, SlotX(1), SlotY(1)) == WindowRequest::None && State().DraggingFromPalette)
+    EXPECT_TRUE(Press(MouseButton::Left, SlotX(1), SlotY(1)) == WindowRequest::None && State().Drag.DraggingFromPalette)
         << "input goes on after every kind of drop";
 }
 
 TEST_F(BoardInputTest, AMovedPieceShowsAsWrongWhereItDoesNotBelongWhileErrorsAreShown) {
-    State().ShowErrorsOn = true;
+    State().Aids.ShowErrorsOn = true;
     const int right = EmptyCellOf(2);
     const int wrong = EmptyCellOf(5);
     DragFromPalette(2, right);
-    EXPECT_EQ(State().Cells[right].Look, LookPlayer);
+    EXPECT_EQ(State().Board.Cells[right].Look, LookPlayer);
     DragCell(right, wrong);
-    EXPECT_EQ(State().Cells[wrong].Look, LookWrong);
+    EXPECT_EQ(State().Board.Cells[wrong].Look, LookWrong);
     DragCell(wrong, right);
-    EXPECT_EQ(State().Cells[right].Look, LookPlayer);
+    EXPECT_EQ(State().Board.Cells[right].Look, LookPlayer);
 }
 
 TEST_F(BoardInputTest, RightClicksClearAnEmptyCellsMarksAndNothingElse) {
@@ -349,31 +349,31 @@ TEST_F(BoardInputTest, RightClicksClearAnEmptyCellsMarksAndNothingElse) {
 
     Press(MouseButton::Right, CentreX(empty), CentreY(empty));
     Release(MouseButton::Right);
-    EXPECT_EQ(State().PencilMarks[empty][2] + State().PencilMarks[empty][3], 0);
+    EXPECT_EQ(State().Board.PencilMarks[empty][2] + State().Board.PencilMarks[empty][3], 0);
 
     Press(MouseButton::Right, CentreX(placed), CentreY(placed));
     Release(MouseButton::Right);
     Press(MouseButton::Left, CentreX(GivenCell), CentreY(GivenCell));
     Release(MouseButton::Left);
     EXPECT_TRUE(Idle()) << "a right click on a piece and a left click on a given pick nothing up";
-    EXPECT_TRUE(State().Cells[placed].Occupied);
+    EXPECT_TRUE(State().Board.Cells[placed].Occupied);
     EXPECT_TRUE(audio.Effects.empty());
 }
 
 TEST_F(BoardInputTest, ABoardWhoseThemeGivesItsCellsNoPitchPutsEveryPointInTheFirstSquare) {
-    State().SquareWidth = 0;
-    const int value = State().Cells[GivenCell].Value;
+    State().Theme.SquareWidth = 0;
+    const int value = State().Board.Cells[GivenCell].Value;
     Press(MouseButton::Right, 180, 60);
     Release(MouseButton::Right);
     Press(MouseButton::Left, SlotX(0), SlotY(0));
     Move(180, 60);
     Release(MouseButton::Left);
     EXPECT_TRUE(Idle());
-    EXPECT_EQ(State().Cells[GivenCell].Value, value) << "the drop lands on the given first cell and goes back";
+    EXPECT_EQ(State().Board.Cells[GivenCell].Value, value) << "the drop lands on the given first cell and goes back";
 }
 
 TEST_F(BoardInputTest, ADigitWithNoPiecesLeftCannotBeTakenWithTheLeftButton) {
-    ASSERT_EQ(State().Palette[8].Count, 0);
+    ASSERT_EQ(State().Board.Palette[8].Count, 0);
     Press(MouseButton::Left, SlotX(8), SlotY(8));
     EXPECT_TRUE(Idle());
     EXPECT_TRUE(audio.Effects.empty());
@@ -381,21 +381,21 @@ TEST_F(BoardInputTest, ADigitWithNoPiecesLeftCannotBeTakenWithTheLeftButton) {
 }
 
 TEST_F(BoardInputTest, WithAutoPencilOnThePlayerMakesAndClearsNoMarks) {
-    State().AutoPencilOn = true;
+    State().Aids.AutoPencilOn = true;
     RecomputeAutoPencil(State());
     const int t = EmptyCellOf(4);
-    const auto marks = State().PencilMarks;
+    const auto marks = State().Board.PencilMarks;
     ASSERT_EQ(marks[t][3], 1) << "the engine pencils the cell's own digit";
 
     Press(MouseButton::Right, SlotX(0), SlotY(0));
     EXPECT_TRUE(Idle()) << "no pencil drag";
     Press(MouseButton::Right, CentreX(t), CentreY(t));
     DragFromPalette(1, t, MouseButton::Left, MouseButton::Right);
-    EXPECT_EQ(State().PencilMarks, marks);
+    EXPECT_EQ(State().Board.PencilMarks, marks);
 
     DragFromPalette(4, t);
-    EXPECT_TRUE(State().Cells[t].Occupied);
-    EXPECT_NE(State().PencilMarks, marks) << "the candidates follow the placement";
+    EXPECT_TRUE(State().Board.Cells[t].Occupied);
+    EXPECT_NE(State().Board.PencilMarks, marks) << "the candidates follow the placement";
 }
 
 TEST_F(BoardInputTest, NothingCanBeTakenMovedOrPencilledWhilePausedOrAfterTheGameIsOver) {
@@ -405,8 +405,8 @@ TEST_F(BoardInputTest, NothingCanBeTakenMovedOrPencilledWhilePausedOrAfterTheGam
     SetPencilMark(State(), empty, 1);
     for (const bool paused : {true, false}) {
         SCOPED_TRACE(paused ? "paused" : "game over");
-        State().Paused = paused;
-        State().GameOver = !paused;
+        State().Clock.Paused = paused;
+        State().Clock.GameOver = !paused;
         window.Log.clear();
         audio.Effects.clear();
         for (const MouseButton button : {MouseButton::Left, MouseButton::Right}) {
@@ -418,8 +418,8 @@ TEST_F(BoardInputTest, NothingCanBeTakenMovedOrPencilledWhilePausedOrAfterTheGam
                 EXPECT_TRUE(Idle());
             }
         }
-        EXPECT_TRUE(State().Cells[placed].Occupied);
-        EXPECT_EQ(State().PencilMarks[empty][0], 1);
+        EXPECT_TRUE(State().Board.Cells[placed].Occupied);
+        EXPECT_EQ(State().Board.PencilMarks[empty][0], 1);
         EXPECT_TRUE(audio.Effects.empty());
         EXPECT_EQ(Repaints(), 0);
     }
@@ -431,23 +431,23 @@ TEST_F(BoardInputTest, DuringAFadeTheMouseIsIgnored) {
     EXPECT_TRUE(Idle());
 
     Press(MouseButton::Left, SlotX(0), SlotY(0));
-    const int x = State().Cells[N * N].X;
+    const int x = State().Board.Cells[N * N].X;
     FormMouseMove(game, CentreX(t), CentreY(t), 120);
-    EXPECT_EQ(State().Cells[N * N].X, x);
+    EXPECT_EQ(State().Board.Cells[N * N].X, x);
     FormMouseUp(game, MouseButton::Left, 0);
-    EXPECT_TRUE(State().DraggingFromPalette) << "the drag waits for a release after the fade";
+    EXPECT_TRUE(State().Drag.DraggingFromPalette) << "the drag waits for a release after the fade";
     Move(CentreX(t), CentreY(t));
     Release(MouseButton::Left);
-    EXPECT_TRUE(State().Cells[t].Occupied);
+    EXPECT_TRUE(State().Board.Cells[t].Occupied);
 
-    State().ScreenMode = TScreenMode::End;
+    State().Screen.ScreenMode = TScreenMode::End;
     EXPECT_EQ(FormMouseDown(game, MouseButton::Left, 400, 300, 200), WindowRequest::None);
     EXPECT_EQ(Press(MouseButton::Left, 400, 300), WindowRequest::Close);
 }
 
 TEST_F(BoardInputTest, OnlyTheBoardScreenTakesPiecesAndTheEndScreenClosesOnAClick) {
     for (const TScreenMode mode : {TScreenMode::Title, TScreenMode::End}) {
-        State().ScreenMode = mode;
+        State().Screen.ScreenMode = mode;
         const WindowRequest request = Press(MouseButton::Right, SlotX(0), SlotY(0));
         EXPECT_EQ(request, mode == TScreenMode::End ? WindowRequest::Close : WindowRequest::None);
         EXPECT_TRUE(Idle());
@@ -457,10 +457,10 @@ TEST_F(BoardInputTest, OnlyTheBoardScreenTakesPiecesAndTheEndScreenClosesOnAClic
 
 TEST_F(BoardInputTest, EscapeLeadsToTheEndScreenAndClosesFromThere) {
     EXPECT_EQ(FormKeyPress(State(), 27), WindowRequest::ShowEndScreen);
-    State().ScreenMode = TScreenMode::Title;
+    State().Screen.ScreenMode = TScreenMode::Title;
     EXPECT_EQ(FormKeyPress(State(), 27), WindowRequest::ShowEndScreen);
     EXPECT_EQ(FormKeyPress(State(), '5'), WindowRequest::None) << "no digits from the keyboard";
-    State().ScreenMode = TScreenMode::End;
+    State().Screen.ScreenMode = TScreenMode::End;
     EXPECT_EQ(FormKeyPress(State(), 27), WindowRequest::Close);
     EXPECT_EQ(FormKeyPress(State(), 'q'), WindowRequest::None);
 }
@@ -471,7 +471,7 @@ TEST_F(BoardInputTest, SolveDesiredCellTakesTheNextLeftClickOnACellThatIsNotRigh
     const int right = EmptyCellOf(2);
     DragFromPalette(2, right);
     const int empty = EmptyCellOf(3);
-    State().SolveCellMode = true;
+    State().Aids.SolveCellMode = true;
     audio.Effects.clear();
 
     // Neither a given, nor a piece that is right, nor a right click, nor the palette counts.
@@ -479,35 +479,35 @@ TEST_F(BoardInputTest, SolveDesiredCellTakesTheNextLeftClickOnACellThatIsNotRigh
     Press(MouseButton::Left, CentreX(right), CentreY(right));
     Press(MouseButton::Right, CentreX(empty), CentreY(empty));
     Press(MouseButton::Left, SlotX(2), SlotY(2));
-    EXPECT_TRUE(State().SolveCellMode);
+    EXPECT_TRUE(State().Aids.SolveCellMode);
     EXPECT_TRUE(Idle());
-    EXPECT_FALSE(State().Cells[empty].Occupied);
+    EXPECT_FALSE(State().Board.Cells[empty].Occupied);
 
     Press(MouseButton::Left, CentreX(wrong), CentreY(wrong));
-    EXPECT_FALSE(State().SolveCellMode);
-    EXPECT_EQ(State().Cells[wrong].Value, 6);
+    EXPECT_FALSE(State().Aids.SolveCellMode);
+    EXPECT_EQ(State().Board.Cells[wrong].Value, 6);
     EXPECT_TRUE(Idle()) << "the solving click picks nothing up";
     Release(MouseButton::Left);
-    EXPECT_EQ(State().Cells[wrong].Value, 6);
+    EXPECT_EQ(State().Board.Cells[wrong].Value, 6);
 }
 
 TEST_F(BoardInputTest, CancelDragReturnsAMovedPieceToThePaletteAndGivesUpAPaletteDrag) {
     const int t = EmptyCellOf(7);
     DragFromPalette(7, t);
-    const int count = State().Palette[6].Count;
+    const int count = State().Board.Palette[6].Count;
     audio.Effects.clear();
 
     Press(MouseButton::Left, CentreX(t), CentreY(t));
     Move(300, 300);
     CancelDrag(game);
     EXPECT_TRUE(Idle());
-    EXPECT_FALSE(State().Cells[t].Occupied);
-    EXPECT_EQ(State().Palette[6].Count, count + 1);
+    EXPECT_FALSE(State().Board.Cells[t].Occupied);
+    EXPECT_EQ(State().Board.Palette[6].Count, count + 1);
 
     Press(MouseButton::Left, SlotX(6), SlotY(6));
     CancelDrag(game);
     EXPECT_TRUE(Idle());
-    EXPECT_EQ(State().Palette[6].Count, count + 1);
+    EXPECT_EQ(State().Board.Palette[6].Count, count + 1);
     EXPECT_EQ(audio.Effects, (Effects{SoundEffect::PiecePickup, SoundEffect::PieceOutErr, SoundEffect::PiecePickup,
                                       SoundEffect::PieceOutErr}));
 
@@ -522,20 +522,20 @@ TEST_F(BoardInputTest, TheLastPieceFromThePaletteEndsTheGame) {
     const int last = EmptyCellOf(1);
     const int swapped = EmptyCellOf(2);
     for (int k = 0; k < N * N; ++k)
-        if (!State().Cells[k].Occupied && k != last && k != swapped) DragFromPalette(SolutionAt(k), k);
-    ASSERT_FALSE(State().GameOver) << "placing pieces on a board with empty cells goes on";
+        if (!State().Board.Cells[k].Occupied && k != last && k != swapped) DragFromPalette(SolutionAt(k), k);
+    ASSERT_FALSE(State().Clock.GameOver) << "placing pieces on a board with empty cells goes on";
     DragFromPalette(1, swapped);
     DragFromPalette(2, last);
-    EXPECT_FALSE(State().GameOver);
-    EXPECT_EQ(State().StatusText, "Sorry, but you still have 2 errors!");
+    EXPECT_FALSE(State().Clock.GameOver);
+    EXPECT_EQ(State().Labels.StatusText, "Sorry, but you still have 2 errors!");
     EXPECT_EQ(audio.Effects.back(), SoundEffect::GameEndError);
 
     DragCell(swapped, -1);
     DragCell(last, swapped);
-    EXPECT_FALSE(State().GameOver) << "moving pieces never ends the game";
+    EXPECT_FALSE(State().Clock.GameOver) << "moving pieces never ends the game";
     DragFromPalette(1, last);
-    EXPECT_TRUE(State().GameOver);
-    EXPECT_EQ(State().StatusText, "Well done!");
+    EXPECT_TRUE(State().Clock.GameOver);
+    EXPECT_EQ(State().Labels.StatusText, "Well done!");
     EXPECT_EQ(audio.Effects.back(), SoundEffect::GameEndOK);
     Press(MouseButton::Left, CentreX(last), CentreY(last));
     EXPECT_TRUE(Idle()) << "a won board takes no more input";

@@ -64,12 +64,12 @@ class GameClockTest : public ::testing::Test {
 protected:
     GameClockTest() {
         window.Attach(game.State);
-        game.State.GameReady = true;
+        game.State.Screen.GameReady = true;
     }
 
     // A new 4x4 game from the engine (puzzle 1, Easy unless told), its clock started at the tick count now.
     void NewGame(int level = 1, int number = 1) {
-        game.State.NextRequest = PuzzleRequest{4, level, number, "Themes/test.ini", "", 0, 0};
+        game.State.Puzzle.NextRequest = PuzzleRequest{4, level, number, "Themes/test.ini", "", 0, 0};
         ASSERT_TRUE(StartNewGame(game));
         audio.Effects.clear();
     }
@@ -87,7 +87,7 @@ protected:
 
     // The player puts a piece of `digit` from the palette on empty cell k.
     void Place(int k, int digit) {
-        TPieceSprite& cell = game.State.Cells[static_cast<std::size_t>(k)];
+        TPieceSprite& cell = game.State.Board.Cells[static_cast<std::size_t>(k)];
         cell.Occupied = 1;
         cell.Value = digit;
         cell.Movable = 1;
@@ -98,7 +98,7 @@ protected:
 
     // The player takes the piece off cell k and it goes back to the palette.
     void Remove(int k) {
-        TPieceSprite& cell = game.State.Cells[static_cast<std::size_t>(k)];
+        TPieceSprite& cell = game.State.Board.Cells[static_cast<std::size_t>(k)];
         cell.Occupied = 0;
         ReturnPieceToPalette(game.State, cell.Value - 1);
     }
@@ -106,11 +106,11 @@ protected:
     std::vector<int> EmptyCells() const {
         std::vector<int> cells;
         for (int k = 0; k < 16; ++k)
-            if (!game.State.Cells[static_cast<std::size_t>(k)].Occupied) cells.push_back(k);
+            if (!game.State.Board.Cells[static_cast<std::size_t>(k)].Occupied) cells.push_back(k);
         return cells;
     }
 
-    int Solution(int k) const { return game.State.SolutionValues[static_cast<std::size_t>(k)]; }
+    int Solution(int k) const { return game.State.Board.SolutionValues[static_cast<std::size_t>(k)]; }
 
     int Count(SoundEffect effect) const {
         return static_cast<int>(std::count(audio.Effects.begin(), audio.Effects.end(), effect));
@@ -159,14 +159,14 @@ TEST(TimeDisplayTest, ShowsTheTimeOfEachModeAsTabled) {
         gametest::FakeGameWindow window;
         FakeAudio audio;
         Game game{window, audio};
-        game.State.ElapsedSeconds = row.elapsed;
-        game.State.LoadedSeconds = row.loaded;
-        game.State.Countdown = row.countdown;
-        game.State.EndGameOnTimeout = row.endOnTimeout;
-        game.State.TimeoutSeconds = row.timeout;
+        game.State.Clock.ElapsedSeconds = row.elapsed;
+        game.State.Clock.LoadedSeconds = row.loaded;
+        game.State.Clock.Timer.Countdown = row.countdown;
+        game.State.Clock.Timer.EndGameOnTimeout = row.endOnTimeout;
+        game.State.Clock.Timer.TimeoutSeconds = row.timeout;
         UpdateTimeDisplay(game);
-        EXPECT_EQ(game.State.TimerText, row.text);
-        EXPECT_FALSE(game.State.GameOver);
+        EXPECT_EQ(game.State.Labels.TimerText, row.text);
+        EXPECT_FALSE(game.State.Clock.GameOver);
         EXPECT_TRUE(window.Has("repaint"));
     }
 }
@@ -176,9 +176,9 @@ TEST(TimeDisplayTest, TheTimeWordComesFromTheTexts) {
     FakeAudio audio;
     Game game{window, audio};
     game.State.Texts.TimeWord = "Zeit";
-    game.State.ElapsedSeconds = 61;
+    game.State.Clock.ElapsedSeconds = 61;
     UpdateTimeDisplay(game);
-    EXPECT_EQ(game.State.TimerText, "Zeit:  00:01:01");
+    EXPECT_EQ(game.State.Labels.TimerText, "Zeit:  00:01:01");
 }
 
 TEST_F(GameClockTest, ElapsedTimeCountsWholeSecondsAcrossTheTickCountWrap) {
@@ -186,20 +186,20 @@ TEST_F(GameClockTest, ElapsedTimeCountsWholeSecondsAcrossTheTickCountWrap) {
     NewGame();
     EXPECT_TRUE(window.Running());
     Play(999);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:00");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:00");
     Play(3001);
-    EXPECT_EQ(game.State.ElapsedSeconds, 4);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:04");
+    EXPECT_EQ(game.State.Clock.ElapsedSeconds, 4);
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:04");
 }
 
 TEST_F(GameClockTest, AFiveMinutePauseIsNotCounted) {
     clock.SetTickCount(0xFFFFFFFFu - 60000);  // the tick count wraps during the pause
     NewGame();
     Play(12500);
-    ASSERT_EQ(game.State.TimerText, "Time:  00:00:12");
+    ASSERT_EQ(game.State.Labels.TimerText, "Time:  00:00:12");
 
     PauseGame1Click(game);
-    EXPECT_TRUE(game.State.Paused);
+    EXPECT_TRUE(game.State.Clock.Paused);
     EXPECT_TRUE(window.Checked["PauseGame1"]);
     EXPECT_TRUE(window.Checked["ToolButton3"]);
     EXPECT_FALSE(window.Running());
@@ -209,27 +209,27 @@ TEST_F(GameClockTest, AFiveMinutePauseIsNotCounted) {
     EXPECT_EQ(audio.Music.back(), "pause");
 
     Play(5 * 60 * 1000);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:12") << "nothing is shown or counted while paused";
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:12") << "nothing is shown or counted while paused";
 
     PauseGame1Click(game);
-    EXPECT_FALSE(game.State.Paused);
+    EXPECT_FALSE(game.State.Clock.Paused);
     EXPECT_FALSE(window.Checked["PauseGame1"]);
     EXPECT_FALSE(window.Checked["ToolButton3"]);
     EXPECT_TRUE(window.Running());
     for (const std::string& command : PauseDisables) EXPECT_TRUE(window.Enabled[command]) << command;
     EXPECT_EQ(audio.Effects.back(), SoundEffect::GameResume);
     EXPECT_EQ(audio.Music.back(), "resume");
-    EXPECT_EQ(game.State.PausedMs, 5u * 60 * 1000);
+    EXPECT_EQ(game.State.Clock.PausedMs, 5u * 60 * 1000);
 
     Play(100);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:12") << "the display goes on from the second it showed";
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:12") << "the display goes on from the second it showed";
     Play(1000);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:13");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:13");
 }
 
 TEST_F(GameClockTest, PauseOffLeavesTheAidsOffWhileTheSolutionIsShownOrACellIsAwaited) {
     NewGame();
-    game.State.SolutionShown = true;
+    game.State.Aids.SolutionShown = true;
     PauseGame1Click(game);
     PauseGame1Click(game);
     for (const char* aid : {"ShowProgress1", "ShowErrors1", "AutoPencil1", "ShowDesiredCell1", "ShowRandomCell1"})
@@ -237,8 +237,8 @@ TEST_F(GameClockTest, PauseOffLeavesTheAidsOffWhileTheSolutionIsShownOrACellIsAw
     for (const char* command : {"CreateSudoku1", "Restart1", "ShowSolution1", "SoundOptions1"})
         EXPECT_TRUE(window.Enabled[command]) << command;
 
-    game.State.SolutionShown = false;
-    game.State.SolveCellMode = true;
+    game.State.Aids.SolutionShown = false;
+    game.State.Aids.SolveCellMode = true;
     PauseGame1Click(game);
     PauseGame1Click(game);
     EXPECT_TRUE(window.Enabled["ShowDesiredCell1"]);
@@ -251,7 +251,7 @@ TEST_F(GameClockTest, LeavingAPauseSilentlyResumesTheClockOnceAndWithoutTheEffec
     PauseGame1Click(game);
     Play(10000);
     ResumeFromPause(game);
-    EXPECT_FALSE(game.State.Paused);
+    EXPECT_FALSE(game.State.Clock.Paused);
     EXPECT_FALSE(window.Checked["PauseGame1"]);
     EXPECT_FALSE(window.Checked["ToolButton3"]);
     EXPECT_TRUE(window.Enabled["CreateSudoku1"]);
@@ -259,94 +259,94 @@ TEST_F(GameClockTest, LeavingAPauseSilentlyResumesTheClockOnceAndWithoutTheEffec
     EXPECT_EQ(audio.Music.back(), "resume");
     EXPECT_TRUE(window.Running());
 
-    const std::uint32_t pausedMs = game.State.PausedMs;
+    const std::uint32_t pausedMs = game.State.Clock.PausedMs;
     Play(5000);
     ResumeFromPause(game);  // not paused: nothing to leave
-    EXPECT_EQ(game.State.PausedMs, pausedMs);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:07");
+    EXPECT_EQ(game.State.Clock.PausedMs, pausedMs);
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:07");
 }
 
 TEST_F(GameClockTest, AGameOverCountdownEndsTheGameWhenItReachesZero) {
-    game.State.Countdown = game.State.EndGameOnTimeout = true;
-    game.State.TimeoutSeconds = 300;
+    game.State.Clock.Timer.Countdown = game.State.Clock.Timer.EndGameOnTimeout = true;
+    game.State.Clock.Timer.TimeoutSeconds = 300;
     NewGame();
     Play(100);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:05:00");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:05:00");
     Play(250 * 1000);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:50");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:50");
 
     // A piece is being dragged from the palette when the time runs out.
     const int dragRecord = 16;
-    game.State.DraggingFromPalette = true;
-    game.State.DragPaletteSlot = 0;
-    game.State.DragIndex = dragRecord;
-    game.State.Cells[dragRecord].Occupied = 1;
+    game.State.Drag.DraggingFromPalette = true;
+    game.State.Drag.DragPaletteSlot = 0;
+    game.State.Drag.DragIndex = dragRecord;
+    game.State.Board.Cells[dragRecord].Occupied = 1;
 
     Play(49 * 1000);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:01");
-    EXPECT_FALSE(game.State.GameOver);
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:01");
+    EXPECT_FALSE(game.State.Clock.GameOver);
     Play(1000);
-    EXPECT_TRUE(game.State.GameOver);
-    EXPECT_TRUE(game.State.TimedOut);
-    EXPECT_EQ(game.State.StatusText, "Game timed out.");
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:00");
-    EXPECT_EQ(game.State.ElapsedSeconds, 0);
+    EXPECT_TRUE(game.State.Clock.GameOver);
+    EXPECT_TRUE(game.State.Clock.TimedOut);
+    EXPECT_EQ(game.State.Labels.StatusText, "Game timed out.");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:00");
+    EXPECT_EQ(game.State.Clock.ElapsedSeconds, 0);
     EXPECT_EQ(Count(SoundEffect::GameEndTimeout), 1);
     EXPECT_EQ(Count(SoundEffect::PieceOutErr), 1) << "the drag is cancelled as a drop off the board";
-    EXPECT_EQ(game.State.DragIndex, -1);
-    EXPECT_FALSE(game.State.DraggingFromPalette);
-    EXPECT_EQ(game.State.Cells[dragRecord].Occupied, 0);
+    EXPECT_EQ(game.State.Drag.DragIndex, -1);
+    EXPECT_FALSE(game.State.Drag.DraggingFromPalette);
+    EXPECT_EQ(game.State.Board.Cells[dragRecord].Occupied, 0);
     EXPECT_FALSE(window.Running());
     EXPECT_EQ(window.SuspendCount, 1);
     for (const char* command : {"PauseGame1", "SavePuzzle1", "ShowSolution1", "ShowErrors1", "ShowRandomCell1"})
         EXPECT_FALSE(window.Enabled[command]) << command;
 
     Play(10 * 1000);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:00");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:00");
     EXPECT_EQ(Count(SoundEffect::GameEndTimeout), 1);
 
     NewGame();
-    EXPECT_FALSE(game.State.GameOver);
+    EXPECT_FALSE(game.State.Clock.GameOver);
     EXPECT_TRUE(window.Running()) << "the next game starts the clock again";
     Play(1100);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:04:59");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:04:59");
 }
 
 TEST_F(GameClockTest, AKeepPlayingCountdownSignalsZeroOnceAndGoesOnIntoNegativeTime) {
-    game.State.Countdown = true;
-    game.State.EndGameOnTimeout = false;
-    game.State.TimeoutSeconds = 300;
+    game.State.Clock.Timer.Countdown = true;
+    game.State.Clock.Timer.EndGameOnTimeout = false;
+    game.State.Clock.Timer.TimeoutSeconds = 300;
     NewGame();
     Play(299 * 1000);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:01");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:01");
     EXPECT_EQ(Count(SoundEffect::GameEndTimeout), 0);
     Play(1000);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:00");
-    EXPECT_TRUE(game.State.TimeoutSignalled);
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:00");
+    EXPECT_TRUE(game.State.Clock.TimeoutSignalled);
     Play(1000);
-    EXPECT_EQ(game.State.TimerText, "Time: -00:00:01");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time: -00:00:01");
     Play(1000);
-    EXPECT_EQ(game.State.TimerText, "Time: -00:00:02");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time: -00:00:02");
     Play(3600 * 1000);
-    EXPECT_EQ(game.State.TimerText, "Time: -01:00:02");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time: -01:00:02");
     EXPECT_EQ(Count(SoundEffect::GameEndTimeout), 1) << "zero is signalled once, though shown ten times";
-    EXPECT_FALSE(game.State.GameOver);
+    EXPECT_FALSE(game.State.Clock.GameOver);
     EXPECT_TRUE(window.Running());
 
     NewGame();
-    EXPECT_FALSE(game.State.TimeoutSignalled) << "a new game signals its own zero";
+    EXPECT_FALSE(game.State.Clock.TimeoutSignalled) << "a new game signals its own zero";
 }
 
 TEST_F(GameClockTest, AnInvisibleTimerShowsTheFinalTimeWhenTheBoardIsSolved) {
-    game.State.ShowTimer = false;
+    game.State.Clock.Timer.ShowTimer = false;
     NewGame();
     Play(65 * 1000);
-    EXPECT_FALSE(game.State.ShowTimer);
+    EXPECT_FALSE(game.State.Clock.Timer.ShowTimer);
     for (const int k : EmptyCells()) Place(k, Solution(k));
-    EXPECT_TRUE(game.State.GameOver);
-    EXPECT_TRUE(game.State.ShowTimer);
-    EXPECT_EQ(game.State.TimerText, "Time:  00:01:05");
-    EXPECT_EQ(game.State.StatusText, "Well done!");
+    EXPECT_TRUE(game.State.Clock.GameOver);
+    EXPECT_TRUE(game.State.Clock.Timer.ShowTimer);
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:01:05");
+    EXPECT_EQ(game.State.Labels.StatusText, "Well done!");
 }
 
 TEST_F(GameClockTest, WrongPiecesOnAFullBoardAreCountedAndTheCorrectedBoardIsWon) {
@@ -367,13 +367,13 @@ TEST_F(GameClockTest, WrongPiecesOnAFullBoardAreCountedAndTheCorrectedBoardIsWon
         const int digit = k == first ? Solution(second) : k == second ? Solution(first) : Solution(k);
         Place(k, digit);
         if (k != empty.back()) {
-            EXPECT_EQ(game.State.StatusText, "Play Kestrova!") << "no message before the last piece";
+            EXPECT_EQ(game.State.Labels.StatusText, "Play Kestrova!") << "no message before the last piece";
         }
     }
-    EXPECT_EQ(game.State.StatusText, "Sorry, but you still have 2 errors!");
+    EXPECT_EQ(game.State.Labels.StatusText, "Sorry, but you still have 2 errors!");
     EXPECT_EQ(Count(SoundEffect::GameEndError), 1);
-    EXPECT_FALSE(game.State.GameOver);
-    EXPECT_FALSE(game.State.MessageShown);
+    EXPECT_FALSE(game.State.Clock.GameOver);
+    EXPECT_FALSE(game.State.Labels.MessageShown);
     EXPECT_TRUE(window.Running()) << "play goes on";
     EXPECT_TRUE(window.Enabled["PauseGame1"]);
 
@@ -381,12 +381,12 @@ TEST_F(GameClockTest, WrongPiecesOnAFullBoardAreCountedAndTheCorrectedBoardIsWon
     Remove(first);
     Remove(second);
     Place(first, Solution(first));
-    EXPECT_FALSE(game.State.GameOver);
+    EXPECT_FALSE(game.State.Clock.GameOver);
     Place(second, Solution(second));
-    EXPECT_TRUE(game.State.GameOver);
-    EXPECT_FALSE(game.State.TimedOut);
-    EXPECT_EQ(game.State.StatusText, "Well done!");
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:03");
+    EXPECT_TRUE(game.State.Clock.GameOver);
+    EXPECT_FALSE(game.State.Clock.TimedOut);
+    EXPECT_EQ(game.State.Labels.StatusText, "Well done!");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:03");
     EXPECT_EQ(Count(SoundEffect::GameEndOK), 1);
     EXPECT_FALSE(window.Running());
     EXPECT_FALSE(window.Enabled["PauseGame1"]);
@@ -426,7 +426,7 @@ TEST_F(GameClockTest, ABoardSolvedOtherwiseThanTheRecordedSolutionIsWon) {
     NewGame(5, 75);
     std::array<int, 16> board{};
     for (int k = 0; k < 16; ++k)
-        if (game.State.GivenFlags[static_cast<std::size_t>(k)]) board[static_cast<std::size_t>(k)] = Solution(k);
+        if (game.State.Board.GivenFlags[static_cast<std::size_t>(k)]) board[static_cast<std::size_t>(k)] = Solution(k);
     std::vector<std::array<int, 16>> solutions;
     Solutions(board, solutions, 10);
     ASSERT_EQ(solutions.size(), 2u) << "the puzzle has two solutions";
@@ -437,12 +437,12 @@ TEST_F(GameClockTest, ABoardSolvedOtherwiseThanTheRecordedSolutionIsWon) {
 
     Play(2000);
     for (const int k : EmptyCells()) Place(k, other[static_cast<std::size_t>(k)]);
-    EXPECT_TRUE(game.State.GameOver);
-    EXPECT_EQ(game.State.StatusText, "Well done!");
+    EXPECT_TRUE(game.State.Clock.GameOver);
+    EXPECT_EQ(game.State.Labels.StatusText, "Well done!");
     EXPECT_EQ(Count(SoundEffect::GameEndOK), 1);
     EXPECT_EQ(Count(SoundEffect::GameEndError), 0);
     EXPECT_FALSE(window.Running()) << "the clock stops";
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:02");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:02");
 }
 
 TEST(BoardRulesTest, AFullBoardFollowsTheRulesOnlyWithEachDigitOncePerRowColumnAndRegion) {
@@ -451,9 +451,9 @@ TEST(BoardRulesTest, AFullBoardFollowsTheRulesOnlyWithEachDigitOncePerRowColumnA
     Game game{window, audio};
     GameState& state = game.State;
     auto fill = [&](int n, const std::string& rows) {
-        state.BoardSize = n;
+        state.Board.BoardSize = n;
         for (int k = 0; k < n * n; ++k) {
-            TPieceSprite& cell = state.Cells[static_cast<std::size_t>(k)];
+            TPieceSprite& cell = state.Board.Cells[static_cast<std::size_t>(k)];
             cell.Occupied = rows[static_cast<std::size_t>(k)] != '0';
             cell.Value = rows[static_cast<std::size_t>(k)] - '0';
         }
@@ -485,12 +485,12 @@ TEST_F(GameClockTest, WrongPiecesAreCountedInTheLanguagesTexts) {
     for (std::size_t i = 0; i < empty.size(); ++i)
         if (Solution(empty[i]) != Solution(empty[(i + 1) % empty.size()])) ++wrong;
     ASSERT_GT(wrong, 0);
-    EXPECT_EQ(game.State.StatusText, "Leider noch " + std::to_string(wrong) + " Fehler!");
+    EXPECT_EQ(game.State.Labels.StatusText, "Leider noch " + std::to_string(wrong) + " Fehler!");
 }
 
 TEST_F(GameClockTest, AWinInTheLastMomentOfAGameOverCountdownStaysAWin) {
-    game.State.Countdown = game.State.EndGameOnTimeout = true;
-    game.State.TimeoutSeconds = 60;
+    game.State.Clock.Timer.Countdown = game.State.Clock.Timer.EndGameOnTimeout = true;
+    game.State.Clock.Timer.TimeoutSeconds = 60;
     NewGame();
     Play(59 * 1000);
     // The clock thread has just counted the 60th second; before its display runs, the last
@@ -498,10 +498,10 @@ TEST_F(GameClockTest, AWinInTheLastMomentOfAGameOverCountdownStaysAWin) {
     clock.Advance(1000);
     ClockTick(game.State, clock);
     for (const int k : EmptyCells()) Place(k, Solution(k));
-    EXPECT_TRUE(game.State.GameOver);
-    EXPECT_FALSE(game.State.TimedOut);
-    EXPECT_EQ(game.State.StatusText, "Well done!");
-    EXPECT_EQ(game.State.TimerText, "Time:  00:00:00");
+    EXPECT_TRUE(game.State.Clock.GameOver);
+    EXPECT_FALSE(game.State.Clock.TimedOut);
+    EXPECT_EQ(game.State.Labels.StatusText, "Well done!");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:00:00");
     EXPECT_EQ(Count(SoundEffect::GameEndTimeout), 0);
     EXPECT_EQ(window.SuspendCount, 1) << "the clock is stopped once, so the next game can start it";
     NewGame();

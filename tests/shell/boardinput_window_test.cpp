@@ -56,7 +56,7 @@ protected:
         });
         window->Command("CreateSudoku1")->trigger();
         ASSERT_TRUE(WaitUntil([this] { return !window->DelayCreateTimer->isActive(); }));
-        ASSERT_EQ(State().BoardSize, Size);
+        ASSERT_EQ(State().Board.BoardSize, Size);
         const auto show = window->Scene().OnPresent;
         window->Scene().DX9Vars.Device->SetPresentHandler([this, show](const QImage& frame) {
             ++frames;
@@ -76,7 +76,7 @@ protected:
 
     int EmptyCell(int skip = 0) {
         for (int k = 0; k < Size * Size; ++k)
-            if (!State().Cells[k].Occupied && skip-- == 0) return k;
+            if (!State().Board.Cells[k].Occupied && skip-- == 0) return k;
         ADD_FAILURE() << "no empty cell";
         return 0;
     }
@@ -114,12 +114,12 @@ INSTANTIATE_TEST_SUITE_P(ToolbarShownOrHidden, BoardInputWindowTest, ::testing::
 TEST_P(BoardInputWindowTest, APalettePieceDraggedOntoACellIsDrawnUnderTheMouseThenInTheCell) {
     NewPuzzle();
     const int k = EmptyCell();
-    const int digit = State().SolutionValues[k];
+    const int digit = State().Board.SolutionValues[k];
     const int slot = digit - 1;
-    const int count = State().Palette[slot].Count;
+    const int count = State().Board.Palette[slot].Count;
 
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, SlotCentre(slot));
-    EXPECT_TRUE(State().DraggingFromPalette);
+    EXPECT_TRUE(State().Drag.DraggingFromPalette);
     EXPECT_TRUE(ShowsPiece(SlotCorner(slot), 2, digit));
     const QPoint points[] = {QPoint(400, 300), QPoint(300, 200), CellCentre(k) + QPoint(7, -5)};
     for (const QPoint& point : points) {
@@ -135,9 +135,9 @@ TEST_P(BoardInputWindowTest, APalettePieceDraggedOntoACellIsDrawnUnderTheMouseTh
     QTest::mouseMove(view, CellCentre(k) + QPoint(7, -5));
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, CellCentre(k) + QPoint(7, -5));
 
-    EXPECT_TRUE(State().Cells[k].Occupied);
-    EXPECT_EQ(State().Cells[k].Value, digit);
-    EXPECT_EQ(State().Palette[slot].Count, count - 1);
+    EXPECT_TRUE(State().Board.Cells[k].Occupied);
+    EXPECT_EQ(State().Board.Cells[k].Value, digit);
+    EXPECT_EQ(State().Board.Palette[slot].Count, count - 1);
     EXPECT_TRUE(ShowsPiece(CellCorner(k), 2, digit));
     EXPECT_TRUE(ShowsPiece(SlotCorner(slot), count > 1 ? 2 : 0, digit)) << "the palette shows whether pieces are left";
 }
@@ -146,23 +146,23 @@ TEST_P(BoardInputWindowTest, APlacedPieceMovesToAnotherCellAndBackToThePalette) 
     NewPuzzle();
     const int from = EmptyCell();
     const int to = EmptyCell(1);
-    const int digit = State().SolutionValues[from];
-    const int count = State().Palette[digit - 1].Count;
+    const int digit = State().Board.SolutionValues[from];
+    const int count = State().Board.Palette[digit - 1].Count;
     Drag(Qt::LeftButton, SlotCentre(digit - 1), CellCentre(from));
-    ASSERT_TRUE(State().Cells[from].Occupied);
+    ASSERT_TRUE(State().Board.Cells[from].Occupied);
 
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, CellCentre(from));
     QTest::mouseMove(view, QPoint(450, 400));
     EXPECT_TRUE(ShowsBackground(CellCorner(from))) << "the source cell shows empty while the piece is carried";
     QTest::mouseMove(view, CellCentre(to));
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, CellCentre(to));
-    EXPECT_FALSE(State().Cells[from].Occupied);
+    EXPECT_FALSE(State().Board.Cells[from].Occupied);
     EXPECT_TRUE(ShowsPiece(CellCorner(to), 2, digit));
     EXPECT_TRUE(ShowsBackground(CellCorner(from)));
 
     Drag(Qt::LeftButton, CellCentre(to), QPoint(20, 300));
-    EXPECT_FALSE(State().Cells[to].Occupied);
-    EXPECT_EQ(State().Palette[digit - 1].Count, count);
+    EXPECT_FALSE(State().Board.Cells[to].Occupied);
+    EXPECT_EQ(State().Board.Palette[digit - 1].Count, count);
     EXPECT_TRUE(ShowsBackground(CellCorner(to)));
     EXPECT_TRUE(ShowsPiece(SlotCorner(digit - 1), 2, digit));
 }
@@ -170,7 +170,7 @@ TEST_P(BoardInputWindowTest, APlacedPieceMovesToAnotherCellAndBackToThePalette) 
 TEST_P(BoardInputWindowTest, AMovedPieceLetGoWithTheRightButtonGoesBackAndTheBoardTakesInputAgain) {
     NewPuzzle();
     const int from = EmptyCell();
-    const int digit = State().SolutionValues[from];
+    const int digit = State().Board.SolutionValues[from];
     Drag(Qt::LeftButton, SlotCentre(digit - 1), CellCentre(from));
     const int other = EmptyCell();
 
@@ -178,27 +178,27 @@ TEST_P(BoardInputWindowTest, AMovedPieceLetGoWithTheRightButtonGoesBackAndTheBoa
     QTest::mouseMove(view, CellCentre(other));
     QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, CellCentre(other));
     QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, CellCentre(other));
-    EXPECT_TRUE(State().Cells[from].Occupied) << "back in its own cell";
-    EXPECT_FALSE(State().Cells[other].Occupied);
-    EXPECT_FALSE(State().MovingPlacedPiece);
+    EXPECT_TRUE(State().Board.Cells[from].Occupied) << "back in its own cell";
+    EXPECT_FALSE(State().Board.Cells[other].Occupied);
+    EXPECT_FALSE(State().Drag.MovingPlacedPiece);
     EXPECT_TRUE(ShowsPiece(CellCorner(from), 2, digit));
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, CellCentre(other));
-    EXPECT_TRUE(State().Cells[from].Occupied) << "the late left release drops nothing";
+    EXPECT_TRUE(State().Board.Cells[from].Occupied) << "the late left release drops nothing";
 
     Drag(Qt::LeftButton, CellCentre(from), CellCentre(other));
-    EXPECT_TRUE(State().Cells[other].Occupied) << "the piece can be moved again";
+    EXPECT_TRUE(State().Board.Cells[other].Occupied) << "the piece can be moved again";
 }
 
 TEST_P(BoardInputWindowTest, ARightButtonDragPencilsADigitAndARightClickClearsTheCell) {
     NewPuzzle();
     const int k = EmptyCell();
     Drag(Qt::RightButton, SlotCentre(2), CellCentre(k));
-    EXPECT_EQ(State().PencilMarks[k][2], 1);
+    EXPECT_EQ(State().Board.PencilMarks[k][2], 1);
     const QPoint mark = CellCorner(k) + PencilCorner(3) + QPoint(5, 5 + Offset());
     EXPECT_NE(window->Frame().pixel(mark), BackgroundColor.rgb()) << "the mark is drawn";
 
     QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, CellCentre(k));
-    EXPECT_EQ(State().PencilMarks[k][2], 0);
+    EXPECT_EQ(State().Board.PencilMarks[k][2], 0);
     EXPECT_EQ(window->Frame().pixel(mark), BackgroundColor.rgb());
 }
 
@@ -207,8 +207,8 @@ TEST_P(BoardInputWindowTest, EscapeDuringADragLeadsToTheEndScreenWhichAClickThen
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, SlotCentre(0));
     QTest::mouseMove(view, QPoint(300, 300));
     QTest::keyClick(window.get(), Qt::Key_Escape);
-    EXPECT_EQ(State().ScreenMode, game::TScreenMode::End);
-    EXPECT_FALSE(State().DraggingFromPalette) << "the drag is given up on the way out";
+    EXPECT_EQ(State().Screen.ScreenMode, game::TScreenMode::End);
+    EXPECT_FALSE(State().Drag.DraggingFromPalette) << "the drag is given up on the way out";
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
     EXPECT_TRUE(window->isVisible());
 

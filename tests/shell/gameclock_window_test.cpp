@@ -97,8 +97,8 @@ public:
     // Moves the tick count and waits for the display to show `text`.
     ::testing::AssertionResult PlayUntilShown(std::uint32_t ms, const std::string& text) {
         clock.Advance(ms);
-        if (WaitUntil([&] { return State().TimerText == text; })) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the timer shows \"" << State().TimerText << "\", not \"" << text << "\"";
+        if (WaitUntil([&] { return State().Labels.TimerText == text; })) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the timer shows \"" << State().Labels.TimerText << "\", not \"" << text << "\"";
     }
 
     // The colour of the frame in the middle of board cell k.
@@ -109,7 +109,7 @@ public:
 
     int GivenCell() {
         for (int k = 0; k < 16; ++k)
-            if (State().GivenFlags[k]) return k;
+            if (State().Board.GivenFlags[k]) return k;
         return -1;
     }
 
@@ -140,18 +140,18 @@ public:
 TEST(ClockWindowTest, AGameOverCountdownEndsTheGameWithTheTimeOutPicture) {
     ClockedProgram p;
     p.NewPuzzle(Timer::CountdownGameOver);
-    EXPECT_TRUE(p.State().Countdown);
-    EXPECT_TRUE(p.State().EndGameOnTimeout);
-    EXPECT_EQ(p.State().TimeoutSeconds, 300);
+    EXPECT_TRUE(p.State().Clock.Timer.Countdown);
+    EXPECT_TRUE(p.State().Clock.Timer.EndGameOnTimeout);
+    EXPECT_EQ(p.State().Clock.Timer.TimeoutSeconds, 300);
     ASSERT_TRUE(p.PlayUntilShown(0, "Time:  00:05:00"));
     ASSERT_TRUE(p.PlayUntilShown(299 * 1000, "Time:  00:00:01"));
     EXPECT_NE(p.CellColor(0), TimeoutColor);
 
     p.clock.Advance(1000);
-    ASSERT_TRUE(WaitUntil([&] { return p.State().GameOver; }));
-    EXPECT_TRUE(p.State().TimedOut);
-    EXPECT_EQ(p.State().StatusText, "Game timed out.");
-    EXPECT_EQ(p.State().TimerText, "Time:  00:00:00");
+    ASSERT_TRUE(WaitUntil([&] { return p.State().Clock.GameOver; }));
+    EXPECT_TRUE(p.State().Clock.TimedOut);
+    EXPECT_EQ(p.State().Labels.StatusText, "Game timed out.");
+    EXPECT_EQ(p.State().Labels.TimerText, "Time:  00:00:00");
     EXPECT_EQ(p.CellColor(0), TimeoutColor) << "the time-out picture covers the board";
     EXPECT_TRUE(p.window.ClockThread()->suspended());
     EXPECT_FALSE(p.window.Command("PauseGame1")->isEnabled());
@@ -160,20 +160,20 @@ TEST(ClockWindowTest, AGameOverCountdownEndsTheGameWithTheTimeOutPicture) {
 
     p.window.Command("Restart1")->trigger();
     ASSERT_TRUE(WaitUntil([&] { return !p.window.DelayCreateTimer->isActive(); }));
-    EXPECT_FALSE(p.State().GameOver);
+    EXPECT_FALSE(p.State().Clock.GameOver);
     EXPECT_TRUE(p.PlayUntilShown(1000, "Time:  00:04:59")) << "the restarted game counts down from the start";
 }
 
 TEST(ClockWindowTest, AKeepPlayingCountdownGoesOnIntoNegativeTime) {
     ClockedProgram p;
     p.NewPuzzle(Timer::CountdownKeepPlaying);
-    EXPECT_FALSE(p.State().EndGameOnTimeout);
+    EXPECT_FALSE(p.State().Clock.Timer.EndGameOnTimeout);
     ASSERT_TRUE(p.PlayUntilShown(0, "Time:  00:05:00"));
     ASSERT_TRUE(p.PlayUntilShown(300 * 1000, "Time:  00:00:00"));
-    EXPECT_TRUE(p.State().TimeoutSignalled);
+    EXPECT_TRUE(p.State().Clock.TimeoutSignalled);
     ASSERT_TRUE(p.PlayUntilShown(1000, "Time: -00:00:01"));
     ASSERT_TRUE(p.PlayUntilShown(1000, "Time: -00:00:02"));
-    EXPECT_FALSE(p.State().GameOver);
+    EXPECT_FALSE(p.State().Clock.GameOver);
     EXPECT_TRUE(p.window.Command("PauseGame1")->isEnabled());
 }
 
@@ -183,12 +183,12 @@ TEST(ClockWindowTest, PauseHidesThePiecesAndItsTimeIsNotCounted) {
     ASSERT_TRUE(p.PlayUntilShown(12 * 1000, "Time:  00:00:12"));
     const int given = p.GivenCell();
     ASSERT_GE(given, 0);
-    const QColor piece = PieceColor(game::LookGiven, p.State().SolutionValues[given]);
+    const QColor piece = PieceColor(game::LookGiven, p.State().Board.SolutionValues[given]);
     EXPECT_EQ(p.CellColor(given), piece);
 
     QWidget* button = p.window.ToolBar1->widgetForAction(p.window.Command("ToolButton3"));
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(p.State().Paused);
+    EXPECT_TRUE(p.State().Clock.Paused);
     EXPECT_TRUE(p.window.Command("PauseGame1")->isChecked());
     EXPECT_TRUE(p.window.Command("ToolButton3")->isChecked());
     EXPECT_FALSE(p.window.Command("CreateSudoku1")->isEnabled());
@@ -197,10 +197,10 @@ TEST(ClockWindowTest, PauseHidesThePiecesAndItsTimeIsNotCounted) {
 
     p.clock.Advance(5 * 60 * 1000);
     QTest::qWait(250);
-    EXPECT_EQ(p.State().TimerText, "Time:  00:00:12");
+    EXPECT_EQ(p.State().Labels.TimerText, "Time:  00:00:12");
 
     p.window.Command("PauseGame1")->trigger();  // the menu item this time
-    EXPECT_FALSE(p.State().Paused);
+    EXPECT_FALSE(p.State().Clock.Paused);
     EXPECT_FALSE(p.window.Command("PauseGame1")->isChecked());
     EXPECT_FALSE(p.window.Command("ToolButton3")->isChecked());
     EXPECT_TRUE(p.window.Command("CreateSudoku1")->isEnabled());
@@ -211,11 +211,11 @@ TEST(ClockWindowTest, PauseHidesThePiecesAndItsTimeIsNotCounted) {
 TEST(ClockWindowTest, AnInvisibleTimerShowsTheFinalTimeOfAGameCorrectedAndWonWithTheMouse) {
     ClockedProgram p;
     p.NewPuzzle(Timer::Invisible);
-    EXPECT_FALSE(p.State().ShowTimer);
+    EXPECT_FALSE(p.State().Clock.Timer.ShowTimer);
     std::vector<int> empty;
     for (int k = 0; k < 16; ++k)
-        if (!p.State().Cells[k].Occupied) empty.push_back(k);
-    const auto solution = [&](int k) { return int{p.State().SolutionValues[k]}; };
+        if (!p.State().Board.Cells[k].Occupied) empty.push_back(k);
+    const auto solution = [&](int k) { return int{p.State().Board.SolutionValues[k]}; };
     // Two empty cells with different solution digits get each other's piece.
     int first = -1;
     int second = -1;
@@ -228,28 +228,28 @@ TEST(ClockWindowTest, AnInvisibleTimerShowsTheFinalTimeOfAGameCorrectedAndWonWit
     ASSERT_GE(first, 0);
 
     p.clock.Advance(7000);
-    ASSERT_TRUE(WaitUntil([&] { return p.State().ElapsedSeconds == 7; }));
+    ASSERT_TRUE(WaitUntil([&] { return p.State().Clock.ElapsedSeconds == 7; }));
     for (const int k : empty) {
         const int digit = k == first ? solution(second) : k == second ? solution(first) : solution(k);
         p.Drag(ClockedProgram::SlotCentre(digit), ClockedProgram::CellCentre(k));
     }
-    EXPECT_EQ(p.State().StatusText, "Sorry, but you still have 2 errors!");
-    EXPECT_FALSE(p.State().GameOver);
+    EXPECT_EQ(p.State().Labels.StatusText, "Sorry, but you still have 2 errors!");
+    EXPECT_FALSE(p.State().Clock.GameOver);
     EXPECT_FALSE(p.window.ClockThread()->suspended()) << "play goes on";
     QTest::qWait(150);  // a display has run since
-    EXPECT_EQ(p.State().TimerText, "") << "the timer label is drawn empty";
+    EXPECT_EQ(p.State().Labels.TimerText, "") << "the timer label is drawn empty";
 
     p.clock.Advance(5000);
-    ASSERT_TRUE(WaitUntil([&] { return p.State().ElapsedSeconds == 12; }));
+    ASSERT_TRUE(WaitUntil([&] { return p.State().Clock.ElapsedSeconds == 12; }));
     for (const int k : {first, second}) p.Drag(ClockedProgram::CellCentre(k), QPoint(20, 300));
-    EXPECT_FALSE(p.State().Cells[first].Occupied) << "a wrong piece dragged off the board goes back to the palette";
+    EXPECT_FALSE(p.State().Board.Cells[first].Occupied) << "a wrong piece dragged off the board goes back to the palette";
     p.Drag(ClockedProgram::SlotCentre(solution(first)), ClockedProgram::CellCentre(first));
-    EXPECT_FALSE(p.State().GameOver);
+    EXPECT_FALSE(p.State().Clock.GameOver);
     p.Drag(ClockedProgram::SlotCentre(solution(second)), ClockedProgram::CellCentre(second));
-    EXPECT_TRUE(p.State().GameOver);
-    EXPECT_FALSE(p.State().TimedOut);
-    EXPECT_EQ(p.State().StatusText, "Well done!");
-    EXPECT_EQ(p.State().TimerText, "Time:  00:00:12") << "the final time is shown";
+    EXPECT_TRUE(p.State().Clock.GameOver);
+    EXPECT_FALSE(p.State().Clock.TimedOut);
+    EXPECT_EQ(p.State().Labels.StatusText, "Well done!");
+    EXPECT_EQ(p.State().Labels.TimerText, "Time:  00:00:12") << "the final time is shown";
     EXPECT_EQ(p.CellColor(0), EndGameColor) << "the end-game picture covers the board";
     EXPECT_TRUE(p.window.ClockThread()->suspended());
     EXPECT_FALSE(p.window.Command("PauseGame1")->isEnabled());
@@ -263,17 +263,17 @@ TEST(ClockWindowTest, ACountdownChosenForTheNextGameDoesNotEndTheGameInPlay) {
     p.NewPuzzle(Timer::CountdownGameOver, false);
     // The dialog has closed and the new game is built 10 ms later; a display coming up
     // meanwhile still belongs to the game in play.
-    EXPECT_FALSE(p.State().Countdown);
+    EXPECT_FALSE(p.State().Clock.Timer.Countdown);
     game::UpdateTimeDisplay(p.window.CurrentGame());
-    EXPECT_FALSE(p.State().GameOver);
-    EXPECT_EQ(p.State().TimerText, "Time:  00:10:00");
+    EXPECT_FALSE(p.State().Clock.GameOver);
+    EXPECT_EQ(p.State().Labels.TimerText, "Time:  00:10:00");
 
     ASSERT_TRUE(WaitUntil([&] { return !p.window.DelayCreateTimer->isActive(); }));
-    EXPECT_TRUE(p.State().Countdown);
-    EXPECT_TRUE(p.State().EndGameOnTimeout);
-    EXPECT_EQ(p.State().TimeoutSeconds, 300);
+    EXPECT_TRUE(p.State().Clock.Timer.Countdown);
+    EXPECT_TRUE(p.State().Clock.Timer.EndGameOnTimeout);
+    EXPECT_EQ(p.State().Clock.Timer.TimeoutSeconds, 300);
     EXPECT_TRUE(p.PlayUntilShown(0, "Time:  00:05:00"));
-    EXPECT_FALSE(p.State().GameOver);
+    EXPECT_FALSE(p.State().Clock.GameOver);
 }
 
 TEST(ClockWindowTest, ClosingTheWindowEndsTheClockThreadInEveryState) {
@@ -293,12 +293,12 @@ TEST(ClockWindowTest, ClosingTheWindowEndsTheClockThreadInEveryState) {
         {"paused",
          [](ClockedProgram& p) {
              p.window.Command("ToolButton3")->trigger();
-             ASSERT_TRUE(p.State().Paused);
+             ASSERT_TRUE(p.State().Clock.Paused);
          }},
         {"timed out",
          [](ClockedProgram& p) {
              p.clock.Advance(300 * 1000);
-             ASSERT_TRUE(WaitUntil([&] { return p.State().TimedOut; }));
+             ASSERT_TRUE(WaitUntil([&] { return p.State().Clock.TimedOut; }));
          }},
     };
     for (const auto& state : states) {

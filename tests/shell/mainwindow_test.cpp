@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, TheWindowIsAFixedSceneBelowTheToolbar) {
     EXPECT_EQ(window.centralWidget()->size(), QSize(800, 600));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window cannot be resized";
     EXPECT_EQ(window.Frame().size(), QSize(800, 642));
-    EXPECT_EQ(window.CurrentGame().State.ScreenMode, game::TScreenMode::Title);
+    EXPECT_EQ(window.CurrentGame().State.Screen.ScreenMode, game::TScreenMode::Title);
     EXPECT_EQ(window.Frame().copy(0, 42, 800, 600), Plain(TitleColor).convertToFormat(window.Frame().format()));
 }
 
@@ -183,13 +183,13 @@ TEST_F(MainWindowTest, NewPuzzleAtEverySizeShowsTheGivensAtTheThemesPositions) {
         for (const bool pattern : {false, true}) {
             SCOPED_TRACE("size " + std::to_string(size) + (pattern ? " with a pattern" : ""));
             NewPuzzle(window, size, pattern, 1);
-            ASSERT_TRUE(state.GameReady);
-            EXPECT_EQ(state.BoardSize, size);
-            EXPECT_EQ(state.ScreenMode, game::TScreenMode::Board);
-            EXPECT_EQ(state.CurrentThemeFile, folder.ThemeFile(size));
-            EXPECT_EQ(state.CurrentPatternText, pattern ? QuickPattern(size) : "");
-            EXPECT_EQ(state.StatusText, "Play Kestrova!");
-            EXPECT_EQ(state.IndicatorText.rfind("Puzzle number: 1 - Level: ", 0), 0u) << state.IndicatorText;
+            ASSERT_TRUE(state.Screen.GameReady);
+            EXPECT_EQ(state.Board.BoardSize, size);
+            EXPECT_EQ(state.Screen.ScreenMode, game::TScreenMode::Board);
+            EXPECT_EQ(state.Theme.CurrentThemeFile, folder.ThemeFile(size));
+            EXPECT_EQ(state.Puzzle.CurrentPatternText, pattern ? QuickPattern(size) : "");
+            EXPECT_EQ(state.Labels.StatusText, "Play Kestrova!");
+            EXPECT_EQ(state.Labels.IndicatorText.rfind("Puzzle number: 1 - Level: ", 0), 0u) << state.Labels.IndicatorText;
             EXPECT_TRUE(window.Command("Restart1")->isEnabled());
             EXPECT_TRUE(window.Command("ToolButton13")->isEnabled());
 
@@ -198,20 +198,20 @@ TEST_F(MainWindowTest, NewPuzzleAtEverySizeShowsTheGivensAtTheThemesPositions) {
             int givens = 0;
             for (int k = 0; k < size * size; ++k) {
                 const QPoint at(BoardX + 2 + (k % size) * SquareWidth, BoardY + 2 + (k / size) * SquareWidth + offset);
-                if (state.GivenFlags[k]) {
+                if (state.Board.GivenFlags[k]) {
                     ++givens;
-                    EXPECT_TRUE(ShowsPiece(frame, at, game::LookGiven, state.SolutionValues[k])) << "cell " << k;
+                    EXPECT_TRUE(ShowsPiece(frame, at, game::LookGiven, state.Board.SolutionValues[k])) << "cell " << k;
                 } else {
                     EXPECT_EQ(frame.pixel(at + QPoint(20, 20)), BackgroundColor.rgb()) << "cell " << k;
                 }
                 if (pattern) {
-                    EXPECT_EQ(state.GivenFlags[k], QuickPattern(size)[k] == '1' ? 1 : 0);
+                    EXPECT_EQ(state.Board.GivenFlags[k], QuickPattern(size)[k] == '1' ? 1 : 0);
                 }
             }
             EXPECT_GT(givens, 0);
             for (int slot = 0; slot < size; ++slot) {
                 const QPoint at(560 + (slot % 3) * 44, 50 + (slot / 3) * 44 + offset);
-                EXPECT_TRUE(ShowsPiece(frame, at, state.Palette[slot].Count > 0 ? 2 : 0, slot + 1)) << "slot " << slot;
+                EXPECT_TRUE(ShowsPiece(frame, at, state.Board.Palette[slot].Count > 0 ? 2 : 0, slot + 1)) << "slot " << slot;
             }
         }
 }
@@ -223,10 +223,10 @@ TEST_F(MainWindowTest, TheWaitTextIsOnScreenBeforeThePuzzleIsMade) {
     QTimer::singleShot(0, &window, [&window] { window.Form2->Button2->click(); });
     window.Command("ToolButton1")->trigger();
     ASSERT_TRUE(window.DelayCreateTimer->isActive());
-    EXPECT_EQ(window.CurrentGame().State.TitleText, "Please wait. Generating puzzle...");
+    EXPECT_EQ(window.CurrentGame().State.Labels.TitleText, "Please wait. Generating puzzle...");
     EXPECT_NE(window.Frame(), title) << "the wait text is drawn on the title screen";
-    EXPECT_FALSE(window.CurrentGame().State.CurrentPuzzleAnswer.size());
-    ASSERT_TRUE(WaitUntil([&] { return window.CurrentGame().State.ScreenMode == game::TScreenMode::Board; }));
+    EXPECT_FALSE(window.CurrentGame().State.Puzzle.CurrentPuzzleAnswer.size());
+    ASSERT_TRUE(WaitUntil([&] { return window.CurrentGame().State.Screen.ScreenMode == game::TScreenMode::Board; }));
 }
 
 TEST_F(MainWindowTest, CancelStartsNoGame) {
@@ -234,18 +234,18 @@ TEST_F(MainWindowTest, CancelStartsNoGame) {
     QTimer::singleShot(0, &window, [&window] { window.Form2->Button3->click(); });
     window.Command("CreateSudoku1")->trigger();
     EXPECT_FALSE(window.DelayCreateTimer->isActive());
-    EXPECT_EQ(window.CurrentGame().State.ScreenMode, game::TScreenMode::Title);
+    EXPECT_EQ(window.CurrentGame().State.Screen.ScreenMode, game::TScreenMode::Title);
 }
 
 TEST_F(MainWindowTest, RestartRebuildsTheSamePuzzle) {
     TForm1 window(folder.Path());
     NewPuzzle(window, 6, false, 77);
-    const std::string answer = window.CurrentGame().State.CurrentPuzzleAnswer;
+    const std::string answer = window.CurrentGame().State.Puzzle.CurrentPuzzleAnswer;
     window.Command("ToolButton2")->trigger();
-    EXPECT_EQ(window.CurrentGame().State.StatusText, "Please wait. Restarting puzzle...");
+    EXPECT_EQ(window.CurrentGame().State.Labels.StatusText, "Please wait. Restarting puzzle...");
     ASSERT_TRUE(WaitUntil([&] { return !window.DelayCreateTimer->isActive(); }));
-    EXPECT_EQ(window.CurrentGame().State.CurrentPuzzleAnswer, answer);
-    EXPECT_EQ(window.CurrentGame().State.PuzzleNumber, 77);
+    EXPECT_EQ(window.CurrentGame().State.Puzzle.CurrentPuzzleAnswer, answer);
+    EXPECT_EQ(window.CurrentGame().State.Puzzle.PuzzleNumber, 77);
 }
 
 TEST_F(MainWindowTest, TheToolbarToggleMovesTheSceneResetsTheCommandsAndEmptiesTheBoard) {
@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, TheToolbarToggleMovesTheSceneResetsTheCommandsAndEmptiesT
     game::GameState& state = window.CurrentGame().State;
     window.Command("ShowErrors1")->setChecked(true);
     window.Command("ToolButton13")->setChecked(true);
-    state.ShowErrorsOn = true;
+    state.Aids.ShowErrorsOn = true;
     const int heightWith = window.height();
 
     window.Command("ShowToolbar1")->trigger();
@@ -265,9 +265,9 @@ TEST_F(MainWindowTest, TheToolbarToggleMovesTheSceneResetsTheCommandsAndEmptiesT
     EXPECT_FALSE(window.Command("ShowToolbar1")->isChecked());
     EXPECT_EQ(window.Scene().ToolbarOffset, 0);
     EXPECT_EQ(heightWith - window.height(), 42);
-    EXPECT_EQ(state.ScreenMode, game::TScreenMode::Title) << "the title screen comes back";
-    for (int k = 0; k < 16; ++k) EXPECT_EQ(state.Cells[k].Occupied, 0);
-    EXPECT_FALSE(state.ShowErrorsOn);
+    EXPECT_EQ(state.Screen.ScreenMode, game::TScreenMode::Title) << "the title screen comes back";
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(state.Board.Cells[k].Occupied, 0);
+    EXPECT_FALSE(state.Aids.ShowErrorsOn);
     for (const char* name : {"Restart1", "ToolButton2", "PauseGame1", "SavePuzzle1", "ShowSolution1", "ShowErrors1",
                              "ToolButton13", "AutoPencil1", "PrintthisSudoku1", "ToolButton5", "ShowRandomCell1"})
         EXPECT_FALSE(window.Command(name)->isEnabled()) << name;
@@ -276,13 +276,13 @@ TEST_F(MainWindowTest, TheToolbarToggleMovesTheSceneResetsTheCommandsAndEmptiesT
     EXPECT_FALSE(window.Command("ShowErrors1")->isChecked());
     EXPECT_FALSE(window.Command("ToolButton13")->isChecked());
 
-    state.TitleText = "Moved with the scene";
+    state.Labels.TitleText = "Moved with the scene";
     window.Repaint();
     const QImage hidden = window.Frame();
     ASSERT_EQ(hidden.size(), QSize(800, 600));
     window.Command("ShowToolbar1")->trigger();
     QTest::qWait(20);
-    state.TitleText = "Moved with the scene";
+    state.Labels.TitleText = "Moved with the scene";
     window.Repaint();
     const QImage shown = window.Frame();
     ASSERT_EQ(shown.size(), QSize(800, 642));
@@ -299,7 +299,7 @@ TEST_F(MainWindowTest, TheFirstCloseShowsTheEndScreenAndTheSecondEndsTheProgram)
 
     EXPECT_FALSE(window->close()) << "the first close request is refused";
     const game::GameState& state = window->CurrentGame().State;
-    EXPECT_EQ(state.ScreenMode, game::TScreenMode::End);
+    EXPECT_EQ(state.Screen.ScreenMode, game::TScreenMode::End);
     for (const char* menu : {"File1", "Options1", "Help1"}) EXPECT_FALSE(window->Command(menu)->isEnabled()) << menu;
     EXPECT_FALSE(window->ToolBar1->isEnabled());
     EXPECT_FALSE(window->Command("ToolButton13")->isChecked());
@@ -321,7 +321,7 @@ TEST_F(MainWindowTest, EscapeLeadsToTheEndScreenAndThenCloses) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::keyClick(&window, Qt::Key_Escape);
-    EXPECT_EQ(window.CurrentGame().State.ScreenMode, game::TScreenMode::End);
+    EXPECT_EQ(window.CurrentGame().State.Screen.ScreenMode, game::TScreenMode::End);
     EXPECT_TRUE(window.isVisible());
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
@@ -329,7 +329,7 @@ TEST_F(MainWindowTest, EscapeLeadsToTheEndScreenAndThenCloses) {
     TForm1 other(folder.Path());
     other.show();
     other.Command("Exit1")->trigger();
-    EXPECT_EQ(other.CurrentGame().State.ScreenMode, game::TScreenMode::End);
+    EXPECT_EQ(other.CurrentGame().State.Screen.ScreenMode, game::TScreenMode::End);
     EXPECT_TRUE(other.isVisible());
 }
 
@@ -358,7 +358,7 @@ TEST_F(MainWindowTest, EscapeStillReachesTheBoardAfterAMenuWasClosedWithEscape) 
     escapeToFocus();
     EXPECT_EQ(QApplication::focusWidget(), window.findChild<QWidget*>("SceneView"));
     escapeToFocus();
-    EXPECT_EQ(window.CurrentGame().State.ScreenMode, game::TScreenMode::End);
+    EXPECT_EQ(window.CurrentGame().State.Screen.ScreenMode, game::TScreenMode::End);
     escapeToFocus();
     EXPECT_FALSE(window.isVisible());
 }
@@ -366,7 +366,7 @@ TEST_F(MainWindowTest, EscapeStillReachesTheBoardAfterAMenuWasClosedWithEscape) 
 TEST_F(MainWindowTest, WithoutATitlePictureTheFirstScreenIsTheBoard) {
     ProgramFolder plain(false);
     TForm1 window(plain.Path());
-    EXPECT_EQ(window.CurrentGame().State.ScreenMode, game::TScreenMode::Board);
+    EXPECT_EQ(window.CurrentGame().State.Screen.ScreenMode, game::TScreenMode::Board);
     EXPECT_EQ(window.Frame().pixel(400, 342), qRgb(0, 0, 0)) << "no theme pictures before the first game";
 }
 

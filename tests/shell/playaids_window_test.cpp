@@ -46,15 +46,15 @@ protected:
         });
         window->Command("CreateSudoku1")->trigger();
         ASSERT_TRUE(WaitUntil([this] { return !window->DelayCreateTimer->isActive(); }));
-        ASSERT_TRUE(State().GameReady);
-        ASSERT_EQ(State().BoardSize, 4);
+        ASSERT_TRUE(State().Screen.GameReady);
+        ASSERT_EQ(State().Board.BoardSize, 4);
     }
 
     game::GameState& State() { return window->CurrentGame().State; }
 
     // The player's piece of digit v on empty cell k, as a drop from the palette leaves it.
     void Place(int k, int v) {
-        game::TPieceSprite& cell = State().Cells[k];
+        game::TPieceSprite& cell = State().Board.Cells[k];
         ASSERT_FALSE(cell.Occupied) << "cell " << k;
         cell.Value = v;
         cell.Look = game::LookPlayer;
@@ -66,7 +66,7 @@ protected:
     // A digit the palette still offers that does not belong in cell k; 0 if there is none.
     int WrongDigitFor(int k) {
         for (int d = 1; d <= 4; ++d)
-            if (d != State().SolutionValues[k] && State().Palette[d - 1].Count > 0) return d;
+            if (d != State().Board.SolutionValues[k] && State().Board.Palette[d - 1].Count > 0) return d;
         return 0;
     }
 
@@ -74,13 +74,13 @@ protected:
     std::vector<int> EmptyCells() {
         std::vector<int> cells;
         for (int k = 0; k < 16; ++k)
-            if (!State().Cells[k].Occupied) cells.push_back(k);
+            if (!State().Board.Cells[k].Occupied) cells.push_back(k);
         return cells;
     }
 
     // Top-left of cell k's piece in the frame.
     QPoint PieceAt(int k) {
-        return QPoint(State().Cells[k].X, State().Cells[k].Y + window->Scene().ToolbarOffset);
+        return QPoint(State().Board.Cells[k].X, State().Board.Cells[k].Y + window->Scene().ToolbarOffset);
     }
 
     ::testing::AssertionResult ShowsPiece(int k, int look, int digit) {
@@ -101,7 +101,7 @@ protected:
     }
 
     void Click(int k, Qt::MouseButton button = Qt::LeftButton) {
-        const QPoint centre(State().Cells[k].X + PieceWidth / 2, State().Cells[k].Y + PieceWidth / 2);
+        const QPoint centre(State().Board.Cells[k].X + PieceWidth / 2, State().Board.Cells[k].Y + PieceWidth / 2);
         QTest::mouseClick(window->findChild<QWidget*>("SceneView"), button, {}, centre);
     }
 
@@ -122,18 +122,18 @@ TEST_F(PlayAidsWindowTest, ShowErrorsFromItsToolButtonDrawsTheWrongPiecesAsWrong
     const int wrongDigit = WrongDigitFor(wrongCell);
     ASSERT_NE(wrongDigit, 0);
     Place(wrongCell, wrongDigit);
-    Place(rightCell, State().SolutionValues[rightCell]);
+    Place(rightCell, State().Board.SolutionValues[rightCell]);
     window->Repaint();
 
     window->Command("ToolButton13")->trigger();
-    EXPECT_TRUE(State().ShowErrorsOn);
+    EXPECT_TRUE(State().Aids.ShowErrorsOn);
     EXPECT_TRUE(Checked("ShowErrors1"));
     EXPECT_TRUE(Checked("ToolButton13"));
     EXPECT_TRUE(ShowsPiece(wrongCell, game::LookWrong, wrongDigit));
-    EXPECT_TRUE(ShowsPiece(rightCell, game::LookPlayer, State().SolutionValues[rightCell]));
+    EXPECT_TRUE(ShowsPiece(rightCell, game::LookPlayer, State().Board.SolutionValues[rightCell]));
 
     window->Command("ShowErrors1")->trigger();
-    EXPECT_FALSE(State().ShowErrorsOn);
+    EXPECT_FALSE(State().Aids.ShowErrorsOn);
     EXPECT_FALSE(Checked("ShowErrors1"));
     EXPECT_FALSE(Checked("ToolButton13")) << "menu item and tool button stay alike";
     EXPECT_TRUE(ShowsPiece(wrongCell, game::LookPlayer, wrongDigit));
@@ -142,12 +142,12 @@ TEST_F(PlayAidsWindowTest, ShowErrorsFromItsToolButtonDrawsTheWrongPiecesAsWrong
 TEST_F(PlayAidsWindowTest, AutoPencilDrawsTheCandidatesAndGivesTheOwnMarksBack) {
     NewPuzzle();
     const int k = EmptyCells()[0];
-    const int solution = State().SolutionValues[k];
+    const int solution = State().Board.SolutionValues[k];
     // A digit given in the same row cannot be a candidate; the player pencils it anyway.
     int ownDigit = 0;
     for (int column = 0; column < 4; ++column) {
         const int j = (k / 4) * 4 + column;
-        if (State().GivenFlags[j]) ownDigit = State().Cells[j].Value;
+        if (State().Board.GivenFlags[j]) ownDigit = State().Board.Cells[j].Value;
     }
     ASSERT_NE(ownDigit, 0) << "every row of a 4x4 puzzle holds a given here";
     game::SetPencilMark(State(), k, ownDigit);
@@ -155,13 +155,13 @@ TEST_F(PlayAidsWindowTest, AutoPencilDrawsTheCandidatesAndGivesTheOwnMarksBack) 
     ASSERT_TRUE(ShowsPencilMark(k, ownDigit));
 
     window->Command("AutoPencil1")->trigger();
-    EXPECT_TRUE(State().AutoPencilOn);
+    EXPECT_TRUE(State().Aids.AutoPencilOn);
     EXPECT_TRUE(Checked("ToolButton14"));
     EXPECT_TRUE(ShowsPencilMark(k, solution)) << "the solution digit is always a candidate";
     EXPECT_FALSE(ShowsPencilMark(k, ownDigit));
 
     window->Command("ToolButton14")->trigger();
-    EXPECT_FALSE(State().AutoPencilOn);
+    EXPECT_FALSE(State().Aids.AutoPencilOn);
     EXPECT_FALSE(Checked("AutoPencil1"));
     EXPECT_TRUE(ShowsPencilMark(k, ownDigit));
     if (solution != ownDigit) {
@@ -173,7 +173,7 @@ TEST_F(PlayAidsWindowTest, ShowProgressWritesTheStatusLabel) {
     NewPuzzle();
     const QImage before = window->Frame();
     window->Command("ToolButton12")->trigger();
-    EXPECT_EQ(State().StatusText, "You are doing well, " + std::to_string(EmptyCells().size()) + " more to go!");
+    EXPECT_EQ(State().Labels.StatusText, "You are doing well, " + std::to_string(EmptyCells().size()) + " more to go!");
     EXPECT_NE(window->Frame().copy(0, 470 + 42, 800, 20), before.copy(0, 470 + 42, 800, 20))
         << "the new status is drawn";
 }
@@ -184,24 +184,24 @@ TEST_F(PlayAidsWindowTest, ShowSolutionShowsEverySolutionPieceAndHidingItBringsB
     const int wrongDigit = WrongDigitFor(empty[0]);
     ASSERT_NE(wrongDigit, 0);
     Place(empty[0], wrongDigit);
-    Place(empty[1], State().SolutionValues[empty[1]]);
+    Place(empty[1], State().Board.SolutionValues[empty[1]]);
     game::SetPencilMark(State(), empty[2], 1);
     window->Command("ToolButton13")->trigger();
     const QImage before = window->Frame();
     ASSERT_TRUE(ShowsPiece(empty[0], game::LookWrong, wrongDigit));
 
     window->Command("ToolButton8")->trigger();
-    EXPECT_TRUE(State().SolutionShown);
+    EXPECT_TRUE(State().Aids.SolutionShown);
     EXPECT_TRUE(Checked("ShowSolution1"));
     EXPECT_TRUE(Checked("ToolButton8"));
     for (const char* name : {"ShowProgress1", "ToolButton12", "ShowErrors1", "ToolButton13", "AutoPencil1",
                              "ToolButton14", "ShowDesiredCell1", "ToolButton9", "ShowRandomCell1", "ToolButton10"})
         EXPECT_FALSE(Enabled(name)) << name;
     for (int k = 0; k < 16; ++k)
-        EXPECT_TRUE(ShowsPiece(k, State().GivenFlags[k] ? game::LookGiven : game::LookPlayer, State().SolutionValues[k]));
+        EXPECT_TRUE(ShowsPiece(k, State().Board.GivenFlags[k] ? game::LookGiven : game::LookPlayer, State().Board.SolutionValues[k]));
 
     window->Command("ShowSolution1")->trigger();
-    EXPECT_FALSE(State().SolutionShown);
+    EXPECT_FALSE(State().Aids.SolutionShown);
     EXPECT_FALSE(Checked("ToolButton8"));
     EXPECT_EQ(window->Frame(), before) << "the board comes back exactly";
     for (const char* name : {"ShowProgress1", "ShowErrors1", "AutoPencil1", "ShowDesiredCell1", "ShowRandomCell1"})
@@ -214,11 +214,11 @@ TEST_F(PlayAidsWindowTest, SolveDesiredCellTakesTheClickedCellAndAMisplacedPiece
     const std::vector<int> empty = EmptyCells();
     int digit = 0;
     for (int d = 1; d <= 4 && digit == 0; ++d)
-        if (State().Palette[d - 1].Count >= 1) digit = d;
+        if (State().Board.Palette[d - 1].Count >= 1) digit = d;
     int misplaced = -1;
     std::vector<int> home;
     for (int k : empty) {
-        if (State().SolutionValues[k] == digit)
+        if (State().Board.SolutionValues[k] == digit)
             home.push_back(k);
         else if (misplaced < 0)
             misplaced = k;
@@ -226,28 +226,28 @@ TEST_F(PlayAidsWindowTest, SolveDesiredCellTakesTheClickedCellAndAMisplacedPiece
     ASSERT_GE(misplaced, 0);
     Place(misplaced, digit);
     for (std::size_t i = 1; i < home.size(); ++i) Place(home[i], digit);
-    ASSERT_EQ(State().Palette[digit - 1].Count, 0);
+    ASSERT_EQ(State().Board.Palette[digit - 1].Count, 0);
     window->Repaint();
 
     window->Command("ToolButton9")->trigger();
-    EXPECT_TRUE(State().SolveCellMode);
-    EXPECT_EQ(State().StatusText, "Now click on a cell to be solved.");
+    EXPECT_TRUE(State().Aids.SolveCellMode);
+    EXPECT_EQ(State().Labels.StatusText, "Now click on a cell to be solved.");
     EXPECT_FALSE(Enabled("ShowRandomCell1"));
     EXPECT_FALSE(Enabled("ToolButton10"));
 
     int given = 0;
-    while (!State().GivenFlags[given]) ++given;
+    while (!State().Board.GivenFlags[given]) ++given;
     Click(given);
     Click(home[0], Qt::RightButton);
-    EXPECT_TRUE(State().SolveCellMode) << "a given, or a right click, leaves the mode armed";
+    EXPECT_TRUE(State().Aids.SolveCellMode) << "a given, or a right click, leaves the mode armed";
 
     Click(home[0]);
-    EXPECT_FALSE(State().SolveCellMode);
-    EXPECT_EQ(State().StatusText, "Play Kestrova!");
+    EXPECT_FALSE(State().Aids.SolveCellMode);
+    EXPECT_EQ(State().Labels.StatusText, "Play Kestrova!");
     EXPECT_TRUE(Enabled("ToolButton10"));
     EXPECT_TRUE(ShowsPiece(home[0], game::LookPlayer, digit));
     EXPECT_TRUE(ShowsEmpty(misplaced)) << "the misplaced piece moved to the solved cell";
-    EXPECT_EQ(State().Palette[digit - 1].Count, 0);
+    EXPECT_EQ(State().Board.Palette[digit - 1].Count, 0);
 }
 
 TEST_F(PlayAidsWindowTest, SolveRandomCellFillsTheBoardCellByCellUntilTheGameIsWon) {
@@ -256,17 +256,17 @@ TEST_F(PlayAidsWindowTest, SolveRandomCellFillsTheBoardCellByCellUntilTheGameIsW
     window->Command("ShowRandomCell1")->trigger();
     ASSERT_EQ(EmptyCells().size(), empty - 1);
     for (int k = 0; k < 16; ++k)
-        if (State().Cells[k].Movable) {
-            EXPECT_TRUE(ShowsPiece(k, game::LookPlayer, State().SolutionValues[k]));
+        if (State().Board.Cells[k].Movable) {
+            EXPECT_TRUE(ShowsPiece(k, game::LookPlayer, State().Board.SolutionValues[k]));
         }
 
     for (std::size_t solved = 1; solved < empty; ++solved) {
-        ASSERT_FALSE(State().GameOver);
+        ASSERT_FALSE(State().Clock.GameOver);
         window->Command("ToolButton10")->trigger();
     }
     EXPECT_TRUE(EmptyCells().empty());
-    EXPECT_TRUE(State().GameOver);
-    EXPECT_EQ(State().StatusText, "Well done!");
+    EXPECT_TRUE(State().Clock.GameOver);
+    EXPECT_EQ(State().Labels.StatusText, "Well done!");
     EXPECT_FALSE(Enabled("ShowRandomCell1"));
     EXPECT_EQ(window->Frame().pixel(PieceAt(0) + QPoint(20, 20)), EndGameColor.rgb())
         << "the end-of-game picture covers the board";

@@ -22,23 +22,23 @@ protected:
         scene.ToolbarOffset = toolbarOffset;
         BuildScene(scene, game);
         game::GameState& state = game.State;
-        state.ScreenMode = game::TScreenMode::Board;
-        state.BoardSize = 4;
+        state.Screen.ScreenMode = game::TScreenMode::Board;
+        state.Board.BoardSize = 4;
         LoadTheme(scene, game, folder.ThemeFile(4));
         Place(0, 3, game::LookGiven);
         Place(5, 2, game::LookPlayer);
         Place(10, 4, 5);  // drawn like look 1
         for (int slot = 0; slot < 4; ++slot) {
-            state.Palette[slot].Look = slot == 1 ? game::LookGiven : game::LookPlayer;
+            state.Board.Palette[slot].Look = slot == 1 ? game::LookGiven : game::LookPlayer;
         }
-        state.PencilMarks[7][2] = 1;  // digit 3 in the empty cell 7
-        state.StatusText = "Play Kestrova!";
+        state.Board.PencilMarks[7][2] = 1;  // digit 3 in the empty cell 7
+        state.Labels.StatusText = "Play Kestrova!";
     }
 
     void Place(int cell, int digit, int look) {
-        game.State.Cells[cell].Value = digit;
-        game.State.Cells[cell].Look = look;
-        game.State.Cells[cell].Occupied = 1;
+        game.State.Board.Cells[cell].Value = digit;
+        game.State.Board.Cells[cell].Look = look;
+        game.State.Board.Cells[cell].Occupied = 1;
     }
 
     QImage Render() {
@@ -61,7 +61,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    QPoint CellAt(int cell) const { return {game.State.Cells[cell].X, game.State.Cells[cell].Y + scene.ToolbarOffset}; }
+    QPoint CellAt(int cell) const { return {game.State.Board.Cells[cell].X, game.State.Board.Cells[cell].Y + scene.ToolbarOffset}; }
 
     ProgramFolder folder;
     gametest::FakeGameWindow window;
@@ -81,10 +81,10 @@ TEST_F(RendererTest, PiecesAreDrawnFromTheSheetColumnOfTheirLookAndRowOfTheirDig
     EXPECT_TRUE(ShowsPiece(frame, CellAt(10), 1, 4)) << "look 5 is drawn from column 1";
     EXPECT_EQ(frame.pixel(CellAt(1) + QPoint(20, 20)), BackgroundColor.rgb()) << "an empty cell shows the background";
     for (int slot = 0; slot < 4; ++slot)
-        EXPECT_TRUE(ShowsPiece(frame, QPoint(game.State.Palette[slot].X, game.State.Palette[slot].Y),
+        EXPECT_TRUE(ShowsPiece(frame, QPoint(game.State.Board.Palette[slot].X, game.State.Board.Palette[slot].Y),
                                slot == 1 ? 0 : 2, slot + 1))
             << "palette slot " << slot;
-    EXPECT_EQ(frame.pixel(game.State.Palette[4].X + 20, game.State.Palette[4].Y + 20), BackgroundColor.rgb())
+    EXPECT_EQ(frame.pixel(game.State.Board.Palette[4].X + 20, game.State.Board.Palette[4].Y + 20), BackgroundColor.rgb())
         << "only the slots of the board size are drawn";
 }
 
@@ -98,8 +98,8 @@ TEST_F(RendererTest, APencilMarkCopiesItsRectangleToTheSamePlaceInsideTheCell) {
             ASSERT_EQ(frame.pixel(CellAt(7) + corner + QPoint(x, y)), pencil.pixel(corner + QPoint(x, y)));
     EXPECT_EQ(frame.pixel(CellAt(7) + corner + QPoint(10, 10)), BackgroundColor.rgb()) << "the rectangle is inclusive";
     EXPECT_EQ(frame.pixel(CellAt(7) + PencilCorner(1) + QPoint(5, 5)), BackgroundColor.rgb());
-    game.State.Cells[7].Occupied = 1;
-    game.State.Cells[7].Value = 1;
+    game.State.Board.Cells[7].Occupied = 1;
+    game.State.Board.Cells[7].Value = 1;
     EXPECT_TRUE(ShowsPiece(Render(), CellAt(7), 1, 1)) << "no marks under a piece";
 }
 
@@ -117,7 +117,7 @@ TEST_F(RendererTest, TheToolbarMovesEveryPicturePieceAndLabel42PixelsDown) {
 
 TEST_F(RendererTest, APausedBoardHidesItsPiecesBehindThePausedPicture) {
     BuildBoard();
-    game.State.Paused = true;
+    game.State.Clock.Paused = true;
     QImage frame = Render();
     EXPECT_EQ(frame.pixel(CellAt(0) + QPoint(20, 20)), PausedColor.rgb());
     EXPECT_EQ(frame.pixel(CellAt(7) + PencilCorner(3)), PausedColor.rgb());
@@ -129,25 +129,25 @@ TEST_F(RendererTest, APausedBoardHidesItsPiecesBehindThePausedPicture) {
 
 TEST_F(RendererTest, AFinishedGameShowsItsEndPictureOverTheBoard) {
     BuildBoard();
-    game.State.GameOver = true;
+    game.State.Clock.GameOver = true;
     EXPECT_EQ(Render().pixel(CellAt(0) + QPoint(20, 20)), EndGameColor.rgb());
-    game.State.TimedOut = true;  // the fixture theme has no time-out picture
+    game.State.Clock.TimedOut = true;  // the fixture theme has no time-out picture
     EXPECT_TRUE(ShowsPiece(Render(), CellAt(0), 0, 3));
 }
 
 TEST_F(RendererTest, TitleAndEndScreensShowOnlyTheirPictures) {
     BuildBoard();
-    game.State.ScreenMode = game::TScreenMode::Title;
-    game.State.TitleText.clear();
+    game.State.Screen.ScreenMode = game::TScreenMode::Title;
+    game.State.Labels.TitleText.clear();
     QImage frame = Render();
     EXPECT_EQ(frame, Plain(TitleColor).convertToFormat(frame.format()));
-    game.State.TitleText = "Please wait. Generating puzzle...";
+    game.State.Labels.TitleText = "Please wait. Generating puzzle...";
     frame = Render();
     EXPECT_NE(frame.copy(20, 560, 780, 24), Plain(TitleColor).convertToFormat(frame.format()).copy(20, 560, 780, 24))
         << "the title label is drawn";
     EXPECT_EQ(frame.copy(0, 0, 800, 550), Plain(TitleColor).convertToFormat(frame.format()).copy(0, 0, 800, 550));
 
-    game.State.ScreenMode = game::TScreenMode::End;
+    game.State.Screen.ScreenMode = game::TScreenMode::End;
     EXPECT_EQ(Render().pixel(400, 300), EndColor.rgb());
     scene.EndPicture.reset();
     frame = Render();
@@ -158,18 +158,18 @@ TEST_F(RendererTest, TitleAndEndScreensShowOnlyTheirPictures) {
 TEST_F(RendererTest, LabelsCarryTheirTextAndTheTimerStaysEmptyWhileHidden) {
     BuildBoard();
     const QRect timer(100, 500, 700, 20);
-    game.State.TimerText = "Time:  00:01:02";
+    game.State.Labels.TimerText = "Time:  00:01:02";
     QImage frame = Render();
     EXPECT_NE(frame.copy(timer), Plain(BackgroundColor).convertToFormat(frame.format()).copy(timer));
-    game.State.ShowTimer = false;
+    game.State.Clock.Timer.ShowTimer = false;
     frame = Render();
-    EXPECT_EQ(game.State.TimerText, "");
+    EXPECT_EQ(game.State.Labels.TimerText, "Time:  00:01:02") << "the renderer only reads the state";
     EXPECT_EQ(frame.copy(timer), Plain(BackgroundColor).convertToFormat(frame.format()).copy(timer));
 }
 
 TEST_F(RendererTest, NothingIsDrawnWhileTheBoardIsBuiltOrWithoutADevice) {
     BuildBoard();
-    game.State.GameReady = false;
+    game.State.Screen.GameReady = false;
     const QImage frame = Render();
     EXPECT_EQ(frame.pixel(CellAt(0) + QPoint(20, 20)), qRgb(0, 0, 0));
     EXPECT_EQ(frame.pixel(5, 5), qRgb(0, 0, 0));

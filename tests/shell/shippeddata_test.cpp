@@ -43,7 +43,7 @@ TEST(ShippedData, EveryThemePlaysWithItsPiecesWhereTheThemePutsThem) {
     platform::SettingsStore().WriteBool("ShowToolbar", true);
     TForm1 window(KESTROVA_DATA_DIR);
     window.show();
-    EXPECT_EQ(window.CurrentGame().State.ScreenMode, game::TScreenMode::Title);
+    EXPECT_EQ(window.CurrentGame().State.Screen.ScreenMode, game::TScreenMode::Title);
     const game::GameState& state = window.CurrentGame().State;
     int themes = 0;
     for (int size = 4; size <= 9; ++size) {
@@ -60,28 +60,28 @@ TEST(ShippedData, EveryThemePlaysWithItsPiecesWhereTheThemePutsThem) {
             });
             window.Command("CreateSudoku1")->trigger();
             for (int waited = 0; window.DelayCreateTimer->isActive() && waited < 20000; waited += 5) QTest::qWait(5);
-            ASSERT_TRUE(state.GameReady);
-            ASSERT_EQ(state.BoardSize, size);
-            EXPECT_EQ(state.CurrentThemeFile, window.Scene().Themes.FilesBySize[size - 4][index]);
-            EXPECT_FALSE(state.CurrentPatternText.empty());
+            ASSERT_TRUE(state.Screen.GameReady);
+            ASSERT_EQ(state.Board.BoardSize, size);
+            EXPECT_EQ(state.Theme.CurrentThemeFile, window.Scene().Themes.FilesBySize[size - 4][index]);
+            EXPECT_FALSE(state.Puzzle.CurrentPatternText.empty());
 
-            const platform::IniFile theme(state.CurrentThemeFile);
+            const platform::IniFile theme(state.Theme.CurrentThemeFile);
             const QImage sheet =
                 window.Scene().PiecesPicture->Image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             const QImage frame = window.Frame().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            const int width = state.PieceWidth;
-            const int inset = (state.SquareWidth - width) / 2;
+            const int width = state.Theme.PieceWidth;
+            const int inset = (state.Theme.SquareWidth - width) / 2;
             for (int k = 0; k < size * size; ++k) {
-                if (!state.GivenFlags[k]) continue;
-                const QPoint at(theme.ReadInteger("Board", "PosX", 180) + inset + (k % size) * state.SquareWidth,
-                                theme.ReadInteger("Board", "PosY", 60) + inset + (k / size) * state.SquareWidth + 42);
-                EXPECT_TRUE(ShowsPiece(frame, sheet, at, game::LookGiven, state.SolutionValues[k], width)) << k;
+                if (!state.Board.GivenFlags[k]) continue;
+                const QPoint at(theme.ReadInteger("Board", "PosX", 180) + inset + (k % size) * state.Theme.SquareWidth,
+                                theme.ReadInteger("Board", "PosY", 60) + inset + (k / size) * state.Theme.SquareWidth + 42);
+                EXPECT_TRUE(ShowsPiece(frame, sheet, at, game::LookGiven, state.Board.SolutionValues[k], width)) << k;
             }
             for (int slot = 0; slot < size; ++slot) {
                 const std::string key = "Sprite" + std::to_string(slot);
                 const QPoint at(theme.ReadInteger("PalleteSprites", key + "X", 0),
                                 theme.ReadInteger("PalleteSprites", key + "Y", 0) + 42);
-                EXPECT_TRUE(ShowsPiece(frame, sheet, at, state.Palette[slot].Count > 0 ? 2 : 0, slot + 1, width))
+                EXPECT_TRUE(ShowsPiece(frame, sheet, at, state.Board.Palette[slot].Count > 0 ? 2 : 0, slot + 1, width))
                     << "slot " << slot;
             }
         }

@@ -83,44 +83,44 @@ TEST_F(ThemeTest, ThemesOfASizeAreListedByFileNameWithoutRegardToCase) {
 }
 
 TEST_F(ThemeTest, LoadingAThemeLaysOutTheBoardPaletteLabelsAndPictures) {
-    game.State.BoardSize = 6;
-    game.State.PencilMarks[3][1] = 1;
-    game.State.SavedPencilMarks[4][2] = 1;
-    game.State.IndicatorText = "Puzzle number: 1 - Level: Easy";
+    game.State.Board.BoardSize = 6;
+    game.State.Board.PencilMarks[3][1] = 1;
+    game.State.Board.SavedPencilMarks[4][2] = 1;
+    game.State.Labels.IndicatorText = "Puzzle number: 1 - Level: Easy";
     LoadTheme(scene, game, folder.ThemeFile(6));
     const game::GameState& state = game.State;
 
-    EXPECT_EQ(state.CurrentThemeFile, folder.ThemeFile(6));
-    EXPECT_EQ(state.BoardPosX, 100);
-    EXPECT_EQ(state.SquareWidth, 44);
-    EXPECT_EQ(state.PieceWidth, 40);
-    EXPECT_EQ(state.PieceHeight, 40);
-    EXPECT_EQ(state.GridW, 6 * 44 + 4);
+    EXPECT_EQ(state.Theme.CurrentThemeFile, folder.ThemeFile(6));
+    EXPECT_EQ(state.Theme.BoardPosX, 100);
+    EXPECT_EQ(state.Theme.SquareWidth, 44);
+    EXPECT_EQ(state.Theme.PieceWidth, 40);
+    EXPECT_EQ(state.Theme.PieceHeight, 40);
+    EXPECT_EQ(state.Theme.GridW, 6 * 44 + 4);
     // Cell (row 1, column 2) sits 2 pixels inside its square.
-    EXPECT_EQ(state.Cells[8].X, 100 + 2 + 2 * 44);
-    EXPECT_EQ(state.Cells[8].Y, 50 + 2 + 1 * 44);
-    EXPECT_EQ(state.Cells[8].HomeX, state.Cells[8].X);
-    EXPECT_EQ(state.Cells[8].Occupied, 0);
-    EXPECT_EQ(state.Cells[8].Look, game::LookWrong);
+    EXPECT_EQ(state.Board.Cells[8].X, 100 + 2 + 2 * 44);
+    EXPECT_EQ(state.Board.Cells[8].Y, 50 + 2 + 1 * 44);
+    EXPECT_EQ(state.Board.Cells[8].HomeX, state.Board.Cells[8].X);
+    EXPECT_EQ(state.Board.Cells[8].Occupied, 0);
+    EXPECT_EQ(state.Board.Cells[8].Look, game::LookWrong);
     EXPECT_NE(scene.CellSprites[36], nullptr) << "the drag piece has a sprite";
-    EXPECT_EQ(state.Palette[4].X, 560 + 44);
-    EXPECT_EQ(state.Palette[4].Y, 50 + 44);
-    EXPECT_EQ(state.Palette[4].Value, 5);
-    EXPECT_EQ(state.Palette[4].Count, 0);
-    EXPECT_EQ(state.Palette[15].Occupied, 1) << "all 16 slots are set";
-    EXPECT_EQ(state.PencilRects[2].Left, 26);
-    EXPECT_EQ(state.PencilRects[2].Bottom, 2 + 9);
-    EXPECT_EQ(state.PencilMarks[3][1], 0) << "loading a theme clears the pencil marks";
-    EXPECT_EQ(state.SavedPencilMarks[4][2], 0);
+    EXPECT_EQ(state.Board.Palette[4].X, 560 + 44);
+    EXPECT_EQ(state.Board.Palette[4].Y, 50 + 44);
+    EXPECT_EQ(state.Board.Palette[4].Value, 5);
+    EXPECT_EQ(state.Board.Palette[4].Count, 0);
+    EXPECT_EQ(state.Board.Palette[15].Occupied, 1) << "all 16 slots are set";
+    EXPECT_EQ(state.Theme.PencilRects[2].Left, 26);
+    EXPECT_EQ(state.Theme.PencilRects[2].Bottom, 2 + 9);
+    EXPECT_EQ(state.Board.PencilMarks[3][1], 0) << "loading a theme clears the pencil marks";
+    EXPECT_EQ(state.Board.SavedPencilMarks[4][2], 0);
     for (const auto& picture : {scene.BackgroundPicture, scene.GridPicture, scene.PiecesPicture, scene.PencilPicture,
                                 scene.PausedPicture, scene.EndGamePicture})
         EXPECT_NE(picture, nullptr);
     EXPECT_EQ(scene.TimeoutGamePicture, nullptr);
     EXPECT_EQ(scene.Labels[StatusLabel].Y, 470);
     EXPECT_EQ(scene.Labels[IndicatorLabel].TextColor, (std::array<std::uint8_t, 3>{128, 255, 128}));
-    EXPECT_EQ(state.StatusText, "Play Kestrova!");
-    EXPECT_EQ(state.TimerText, "Time: 00:00:00");
-    EXPECT_EQ(state.IndicatorText, "");
+    EXPECT_EQ(state.Labels.StatusText, "Play Kestrova!");
+    EXPECT_EQ(state.Labels.TimerText, "Time: 00:00:00");
+    EXPECT_EQ(state.Labels.IndicatorText, "");
     EXPECT_EQ(audio.EffectThemes, (std::vector<std::string>{folder.ThemeFile(6)}));
 }
 
@@ -131,14 +131,14 @@ TEST_F(ThemeTest, APictureTheNextThemeLacksStaysAndAMissingThemeChangesNothing) 
     folder.Write("Themes/bare.ini", "[General]\nSize=9\nName=Bare\n[Paused]\nPicture=gone.png\n[Board]\nPosX=7\n");
     LoadTheme(scene, game, folder.Path() + "/Themes/bare.ini");
     EXPECT_EQ(scene.PausedPicture, paused) << "a picture file that does not exist keeps the one held";
-    EXPECT_EQ(game.State.BoardPosX, 7);
-    EXPECT_EQ(game.State.PieceWidth, 52) << "defaults for missing geometry";
+    EXPECT_EQ(game.State.Theme.BoardPosX, 7);
+    EXPECT_EQ(game.State.Theme.PieceWidth, 52) << "defaults for missing geometry";
 
-    game.State.StatusText = "kept";
+    game.State.Labels.StatusText = "kept";
     LoadTheme(scene, game, folder.Path() + "/Themes/none.ini");
-    EXPECT_EQ(game.State.CurrentThemeFile, folder.Path() + "/Themes/bare.ini");
-    EXPECT_EQ(game.State.BoardPosX, 7);
-    EXPECT_EQ(game.State.StatusText, "kept");
+    EXPECT_EQ(game.State.Theme.CurrentThemeFile, folder.Path() + "/Themes/bare.ini");
+    EXPECT_EQ(game.State.Theme.BoardPosX, 7);
+    EXPECT_EQ(game.State.Labels.StatusText, "kept");
     EXPECT_EQ(scene.PausedPicture, paused);
 }
 
@@ -149,11 +149,11 @@ TEST_F(ThemeTest, PiecesSitCentredInTheirSquaresWithTheInsetTruncatedTowardZero)
     } cases[] = {{"[Board]\nSquareWidth=56\nPosX=0\nPosY=0\n", 2}, {"[Board]\nSquareWidth=51\nPosX=0\nPosY=0\n", 0}};
     for (const auto& row : cases) {
         folder.Write("Themes/inset.ini", std::string("[General]\nSize=4\nName=Inset\n") + row.keys);
-        game.State.BoardSize = 4;
+        game.State.Board.BoardSize = 4;
         LoadTheme(scene, game, folder.Path() + "/Themes/inset.ini");
-        EXPECT_EQ(game.State.PieceWidth, 52);
-        EXPECT_EQ(game.State.Cells[0].X, row.expectedInset) << row.keys;
-        EXPECT_EQ(game.State.Cells[5].Y, game.State.SquareWidth + row.expectedInset) << row.keys;
+        EXPECT_EQ(game.State.Theme.PieceWidth, 52);
+        EXPECT_EQ(game.State.Board.Cells[0].X, row.expectedInset) << row.keys;
+        EXPECT_EQ(game.State.Board.Cells[5].Y, game.State.Theme.SquareWidth + row.expectedInset) << row.keys;
     }
 }
 
@@ -170,5 +170,5 @@ TEST_F(ThemeTest, ThemeMusicRestartsForAnotherThemeButNotForTheSameOneAgain) {
     EXPECT_EQ(audio.Music.size(), 2u) << "another theme with the same music restarts it";
     LoadTheme(scene, game, folder.Path() + "/Themes/c.ini");
     EXPECT_EQ(audio.Music.size(), 2u) << "without usable music the music in play goes on";
-    EXPECT_EQ(game.State.CurrentMusicFile, song);
+    EXPECT_EQ(game.State.Media.CurrentMusicFile, song);
 }
