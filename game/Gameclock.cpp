@@ -20,28 +20,28 @@ std::string TwoDigits(std::int64_t value) {
     return text;
 }
 
-void SetPauseChecked(Game& game, bool checked) { SetCommandChecked(game.Window, commands::Pause, checked); }
+void SetPauseChecked(Game& game, bool checked) { game.Window.SetCommandChecked(CommandId::Pause, checked); }
 
 // The commands a pause takes away, all back on, except the aids while the solution is
 // shown and Solve Random Cell while Solve Desired Cell waits for its click.
 void EnablePausedCommands(Game& game) {
     const GameState& state = game.State;
-    SetCommandEnabled(game.Window, commands::NewPuzzle, true);
+    game.Window.SetCommandEnabled(CommandId::NewPuzzle, true);
     if (!state.Aids.SolutionShown) {
-        for (const GameCommand& command :
-             {commands::ShowProgress, commands::ShowErrors, commands::AutoPencil, commands::SolveDesiredCell})
-            SetCommandEnabled(game.Window, command, true);
-        if (!state.Aids.SolveCellMode) SetCommandEnabled(game.Window, commands::SolveRandomCell, true);
+        for (const CommandId command :
+             {CommandId::ShowProgress, CommandId::ShowErrors, CommandId::AutoPencil, CommandId::SolveDesiredCell})
+            game.Window.SetCommandEnabled(command, true);
+        if (!state.Aids.SolveCellMode) game.Window.SetCommandEnabled(CommandId::SolveRandomCell, true);
     }
-    for (const GameCommand& command : {commands::Restart, commands::ShowSolution, commands::SoundOptions})
-        SetCommandEnabled(game.Window, command, true);
+    for (const CommandId command : {CommandId::Restart, CommandId::ShowSolution, CommandId::SoundOptions})
+        game.Window.SetCommandEnabled(command, true);
 }
 
 void PauseOn(Game& game) {
-    for (const GameCommand& command :
-         {commands::NewPuzzle, commands::Restart, commands::ShowProgress, commands::ShowErrors, commands::AutoPencil,
-          commands::ShowSolution, commands::SolveDesiredCell, commands::SolveRandomCell, commands::SoundOptions})
-        SetCommandEnabled(game.Window, command, false);
+    for (const CommandId command :
+         {CommandId::NewPuzzle, CommandId::Restart, CommandId::ShowProgress, CommandId::ShowErrors, CommandId::AutoPencil,
+          CommandId::ShowSolution, CommandId::SolveDesiredCell, CommandId::SolveRandomCell, CommandId::SoundOptions})
+        game.Window.SetCommandEnabled(command, false);
     game.State.Clock.Paused = true;
     game.Audio.PlayEffect(SoundEffect::GamePause);
     game.Audio.PauseMusic();

@@ -24,11 +24,10 @@ StandardRequest ClampedRequest(int size, int level, int seed) {
 void ResetShownSolution(Game& game) {
     GameState& state = game.State;
     state.Aids.SolutionShown = false;
-    game.Window.SetCommandText(commands::ShowSolution.MenuItem, state.Texts.ShowSolutionText);
-    game.Window.SetCommandText(commands::ShowSolution.ToolButton, state.Texts.ShowSolutionText);
-    SetCommandChecked(game.Window, commands::ShowSolution, false);
-    SetCommandEnabled(game.Window, commands::ShowErrors, true);
-    SetCommandEnabled(game.Window, commands::AutoPencil, true);
+    game.Window.SetCommandText(CommandId::ShowSolution, state.Texts.ShowSolutionText);
+    game.Window.SetCommandChecked(CommandId::ShowSolution, false);
+    game.Window.SetCommandEnabled(CommandId::ShowErrors, true);
+    game.Window.SetCommandEnabled(CommandId::AutoPencil, true);
     RestoreBoard(state);
 }
 
@@ -72,8 +71,8 @@ bool BuildGame(Game& game, const PuzzleRequest& request, bool keepLoadedSeconds)
     state.Labels.TitleText.clear();
     EnableGameCommands(game);
     state.Clock.GameOver = false;
-    SetCommandEnabled(game.Window, commands::PrintThisSudoku, true);
-    SetCommandEnabled(game.Window, commands::Restart, true);
+    game.Window.SetCommandEnabled(CommandId::PrintThisSudoku, true);
+    game.Window.SetCommandEnabled(CommandId::Restart, true);
     state.Screen.GameReady = true;
     state.Labels.StatusText = state.Texts.PlayText;
     if (state.Puzzle.Level >= 1 && state.Puzzle.Level <= 5)
@@ -216,18 +215,18 @@ void RecomputeAutoPencil(GameState& state) {
 }
 
 void EnableGameCommands(Game& game) {
-    for (const GameCommand& command : {commands::Pause, commands::SavePuzzle, commands::ShowProgress,
-                                       commands::ShowErrors, commands::AutoPencil, commands::ShowSolution,
-                                       commands::SolveDesiredCell})
-        SetCommandEnabled(game.Window, command, true);
-    if (!game.State.Aids.SolveCellMode) SetCommandEnabled(game.Window, commands::SolveRandomCell, true);
+    for (const CommandId command : {CommandId::Pause, CommandId::SavePuzzle, CommandId::ShowProgress,
+                                       CommandId::ShowErrors, CommandId::AutoPencil, CommandId::ShowSolution,
+                                       CommandId::SolveDesiredCell})
+        game.Window.SetCommandEnabled(command, true);
+    if (!game.State.Aids.SolveCellMode) game.Window.SetCommandEnabled(CommandId::SolveRandomCell, true);
 }
 
 void DisableGameCommands(Game& game) {
-    for (const GameCommand& command : {commands::Pause, commands::SavePuzzle, commands::ShowProgress,
-                                       commands::ShowErrors, commands::AutoPencil, commands::ShowSolution,
-                                       commands::SolveDesiredCell, commands::SolveRandomCell})
-        SetCommandEnabled(game.Window, command, false);
+    for (const CommandId command : {CommandId::Pause, CommandId::SavePuzzle, CommandId::ShowProgress,
+                                       CommandId::ShowErrors, CommandId::AutoPencil, CommandId::ShowSolution,
+                                       CommandId::SolveDesiredCell, CommandId::SolveRandomCell})
+        game.Window.SetCommandEnabled(command, false);
 }
 
 }  // namespace game

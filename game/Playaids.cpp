@@ -50,10 +50,10 @@ void AfterSolvedCell(Game& game) {
 
 // The aids that read or change the player's board, off while the solution is shown.
 void EnableBoardAids(Game& game, bool enabled) {
-    for (const GameCommand& command :
-         {commands::ShowProgress, commands::ShowErrors, commands::AutoPencil, commands::SolveDesiredCell})
-        SetCommandEnabled(game.Window, command, enabled);
-    SetCommandEnabled(game.Window, commands::SolveRandomCell, enabled && !game.State.Aids.SolveCellMode);
+    for (const CommandId command :
+         {CommandId::ShowProgress, CommandId::ShowErrors, CommandId::AutoPencil, CommandId::SolveDesiredCell})
+        game.Window.SetCommandEnabled(command, enabled);
+    game.Window.SetCommandEnabled(CommandId::SolveRandomCell, enabled && !game.State.Aids.SolveCellMode);
 }
 
 }  // namespace
@@ -148,14 +148,14 @@ void SolveDesiredCell(Game& game, int k) {
     const TPieceSprite& cell = CellAt(state, k);
     if (!cell.Occupied || cell.Movable) SolveCell(game, k);
     state.Aids.SolveCellMode = false;
-    SetCommandEnabled(game.Window, commands::SolveRandomCell, true);
+    game.Window.SetCommandEnabled(CommandId::SolveRandomCell, true);
     state.Labels.StatusText = state.Texts.PlayText;
     AfterSolvedCell(game);
     game.Window.Repaint();
 }
 
 void ShowErrors1Click(Game& game, bool checked) {
-    SetCommandChecked(game.Window, commands::ShowErrors, checked);
+    game.Window.SetCommandChecked(CommandId::ShowErrors, checked);
     game.State.Aids.ShowErrorsOn = checked;
     RefreshErrorLooks(game.State);
     game.Window.Repaint();
@@ -163,7 +163,7 @@ void ShowErrors1Click(Game& game, bool checked) {
 
 void AutoPencil1Click(Game& game, bool checked) {
     GameState& state = game.State;
-    SetCommandChecked(game.Window, commands::AutoPencil, checked);
+    game.Window.SetCommandChecked(CommandId::AutoPencil, checked);
     if (checked == state.Aids.AutoPencilOn) return;
     state.Aids.AutoPencilOn = checked;
     if (checked) {
@@ -200,7 +200,7 @@ void ShowDesiredCell1Click(Game& game) {
     if (HasCellToSolve(state)) {
         state.Aids.SolveCellMode = true;
         state.Labels.StatusText = state.Texts.SolveCellPromptText;
-        SetCommandEnabled(game.Window, commands::SolveRandomCell, false);
+        game.Window.SetCommandEnabled(CommandId::SolveRandomCell, false);
     }
     game.Window.Repaint();
 }
@@ -219,15 +219,14 @@ void ShowRandomCell1Click(Game& game, CellRandom& random) {
 
 void ShowSolution1Click(Game& game, bool checked) {
     GameState& state = game.State;
-    SetCommandChecked(game.Window, commands::ShowSolution, checked);
+    game.Window.SetCommandChecked(CommandId::ShowSolution, checked);
     if (checked == state.Aids.SolutionShown) return;
     state.Aids.SolutionShown = checked;
     EnableBoardAids(game, !checked);
     if (checked) {
         BackupBoard(state);
     } else {
-        game.Window.SetCommandText(commands::ShowSolution.MenuItem, state.Texts.ShowSolutionText);
-        game.Window.SetCommandText(commands::ShowSolution.ToolButton, state.Texts.ShowSolutionText);
+        game.Window.SetCommandText(CommandId::ShowSolution, state.Texts.ShowSolutionText);
         RestoreBoard(state);
     }
     game.Window.Repaint();

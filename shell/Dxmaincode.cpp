@@ -17,8 +17,9 @@
 #include <QWidget>
 
 #include "dialogs/Createsudokuform.h"
-#include "game/Boardinput.h"
-#include "platform/Clock.h"
+#include "game/Gameclock.h"
+#include "game/Newgame.h"
+#include "game/Screens.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserFolders.h"
 
@@ -34,38 +35,9 @@ constexpr int ImageSize = 32;
 
 const char* const ShowToolbarSetting = "ShowToolbar";
 
-// One tool button: component name, hint, image index (-1 for a separator), check style, the menu item it runs.
-struct ToolButtonSpec {
-    const char* Name;
-    const char* Hint;
-    int Image;
-    bool Check;
-    bool Enabled;
-    const char* MenuItem;
-};
-
-const ToolButtonSpec ToolButtons[] = {
-    {"ToolButton1", "New Puzzle...", 0, false, true, "CreateSudoku1"},
-    {"ToolButton2", "Restart Puzzle", 1, false, false, "Restart1"},
-    {"ToolButton3", "Pause", 2, true, false, "PauseGame1"},
-    {"ToolButton4", nullptr, -1, false, true, nullptr},
-    {"ToolButton8", "Show Solution", 3, true, false, "ShowSolution1"},
-    {"ToolButton9", "Solve Desired Cell", 4, false, false, "ShowDesiredCell1"},
-    {"ToolButton10", "Solve Random Cell", 5, false, false, "ShowRandomCell1"},
-    {"ToolButton11", nullptr, -1, false, true, nullptr},
-    {"ToolButton12", "Show Progress", 6, false, false, "ShowProgress1"},
-    {"ToolButton13", "Show Errors", 7, true, false, "ShowErrors1"},
-    {"ToolButton14", "Auto Pencil", 8, true, false, "AutoPencil1"},
-    {"ToolButton15", nullptr, -1, false, true, nullptr},
-    {"ToolButton5", "Print this Sudoku...", 9, false, false, "PrintthisSudoku1"},
-    {"ToolButton6", "Print a page of Sudokus...", 10, false, true, "PrintapageofSudokus1"},
-    {"ToolButton16", nullptr, -1, false, true, nullptr},
-    {"ToolButton7", "Help", 11, false, true, "Help2"},
-};
-
 // The picture of a tool button: data/Toolbar/<index>.png of the program folder, or a plain
 // numbered tile when that file is missing.
-QIcon ToolButtonImage(int index, const char* hint) {
+QIcon ToolButtonImage(int index, std::string_view hint) {
     const QString path = QString::fromStdString(platform::ProgramFolder::FullPath("Toolbar/" + std::to_string(index) + ".png"));
     if (QFileInfo(path).isFile()) {
         const QIcon icon(path);
@@ -83,12 +55,10 @@ QIcon ToolButtonImage(int index, const char* hint) {
     font.setPixelSize(15);
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(QRect(0, 0, ImageSize, ImageSize), Qt::AlignCenter, QString(QChar::fromLatin1(hint[0])));
+    painter.drawText(QRect(0, 0, ImageSize, ImageSize), Qt::AlignCenter, QString(QChar::fromLatin1(hint.empty() ? '?' : hint.front())));
     painter.end();
     return QIcon(tile);
 }
-
-}  // namespace
 
 // The board's name for a mouse button.
 game::MouseButton BoardButton(Qt::MouseButton button) {
@@ -98,6 +68,8 @@ game::MouseButton BoardButton(Qt::MouseButton button) {
         default: return game::MouseButton::Other;
     }
 }
+
+}  // namespace
 
 // Shows the part of the last frame below the toolbar strip; the plain window background
 // while there is no frame. The mouse on it goes to the window's handlers, at the point of
@@ -132,16 +104,16 @@ private:
     TForm1& window_;
 };
 
+
 TForm1::TForm1(const std::string& programFolder, QWidget* parent)
-    : QMainWindow(parent), game_(*this, audio_) {
+    : QMainWindow(parent), game_(*this, audio_), clock_(game_, this) {
     if (!programFolder.empty()) platform::ProgramFolder::SetProgramFolder(programFolder);
     setObjectName("Form1");
     setWindowTitle(ProgramTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    CreateMenu();
-    CreateToolBar();
+    CreateMenusAndToolBar();
     view_ = new SceneView(*this, this);
     view_->setObjectName("SceneView");
     setCentralWidget(view_);
@@ -173,18 +145,12 @@ TForm1::TForm1(const std::string& programFolder, QWidget* parent)
     scene_.FontSettings = {layout.FontHeight, layout.FontFace, layout.TypeQuality};
     const bool toolbarShown = settings_.ReadBool(ShowToolbarSetting, true);
     ToolBar1->setVisible(toolbarShown);
-    Command("ShowToolbar1")->setChecked(toolbarShown);
+    SetCommandChecked(game::CommandId::ShowToolbar, toolbarShown);
 
     ApplyToolbarOffset();
     PrepareUserFolder();
     scene_.OnPresent = [this](const QImage& frame) { ShowFrame(frame); };
     BuildScene(scene_, game_);
-
-    // The game clock thread: suspended until the first game starts its clock. It computes the
-    // elapsed time on its own thread and has the time display run here.
-    clockThread_ = std::make_unique<game::GameTimerThread>([this] { game::ClockTick(game_.State, *clock_); },
-                                                           [this] { game::UpdateTimeDisplay(game_); },
-                                                           game::queuedInvoker(this));
 
     Form2 = new dialogs::TForm2(this);
     Form2->setObjectName("Form2");
@@ -197,81 +163,25 @@ TForm1::TForm1(const std::string& programFolder, QWidget* parent)
     Repaint();
 }
 
-TForm1::~TForm1() { clockThread_.reset(); }
+TForm1::~TForm1() { clock_.End(); }
 
-QAction* TForm1::AddMenuItem(QMenu* menu, const char* name, const char* caption, bool enabled) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
-    action->setObjectName(name);
-    action->setEnabled(enabled);
-    commands_.emplace(name, action);
-    return action;
-}
-
-void TForm1::CreateMenu() {
+// The menus, then every command from the command table: one action each, shown by its menu
+// item and, where it has one, by its tool button.
+void TForm1::CreateMenusAndToolBar() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
-    File1 = bar->addMenu("Game");
-    File1->setObjectName("File1");
-    File1->menuAction()->setObjectName("File1");
-    commands_.emplace("File1", File1->menuAction());
-    connect(AddMenuItem(File1, "CreateSudoku1", "New Puzzle...", true), &QAction::triggered, this,
-            &TForm1::CreateSudoku1Click);
-    connect(AddMenuItem(File1, "Restart1", "Restart Puzzle", false), &QAction::triggered, this,
-            &TForm1::Restart1Click);
-    QAction* pause = AddMenuItem(File1, "PauseGame1", "Pause", false);
-    pause->setCheckable(true);
-    connect(pause, &QAction::triggered, this, &TForm1::PauseGame1Click);
-    File1->addSeparator()->setObjectName("N1");
-    AddMenuItem(File1, "LoadPuzzle1", "Load Puzzle", true);
-    AddMenuItem(File1, "SavePuzzle1", "Save Puzzle", false);
-    File1->addSeparator()->setObjectName("N7");
-    QAction* showSolution = AddMenuItem(File1, "ShowSolution1", "Show Solution", false);
-    showSolution->setCheckable(true);
-    connect(showSolution, &QAction::triggered, this, &TForm1::ShowSolution1Click);
-    connect(AddMenuItem(File1, "ShowDesiredCell1", "Solve Desired Cell", false), &QAction::triggered, this,
-            &TForm1::ShowDesiredCell1Click);
-    connect(AddMenuItem(File1, "ShowRandomCell1", "Solve Random Cell", false), &QAction::triggered, this,
-            &TForm1::ShowRandomCell1Click);
-    File1->addSeparator()->setObjectName("N4");
-    connect(AddMenuItem(File1, "ShowProgress1", "Show Progress", false), &QAction::triggered, this,
-            &TForm1::ShowProgress1Click);
-    QAction* showErrors = AddMenuItem(File1, "ShowErrors1", "Show Errors", false);
-    showErrors->setCheckable(true);
-    connect(showErrors, &QAction::triggered, this, &TForm1::ShowErrors1Click);
-    QAction* autoPencil = AddMenuItem(File1, "AutoPencil1", "Auto Pencil", false);
-    autoPencil->setCheckable(true);
-    connect(autoPencil, &QAction::triggered, this, &TForm1::AutoPencil1Click);
-    File1->addSeparator()->setObjectName("N3");
-    AddMenuItem(File1, "PrintthisSudoku1", "Print this Sudoku...", false);
-    AddMenuItem(File1, "PrintapageofSudokus1", "Print a page of Sudokus...", true);
-    File1->addSeparator()->setObjectName("N5");
-    connect(AddMenuItem(File1, "Exit1", "Exit", true), &QAction::triggered, this, &TForm1::Exit1Click);
+    for (std::size_t i = 0; i < game::Menus.size(); ++i) {
+        const game::MenuSpec& spec = game::Menus[i];
+        QMenu* menu = bar->addMenu(QString::fromUtf8(spec.Caption.data(), static_cast<int>(spec.Caption.size())));
+        const QString name = QString::fromLatin1(spec.Name.data(), static_cast<int>(spec.Name.size()));
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        menus_[i] = menu;
+    }
+    File1 = menus_[0];
+    Options1 = menus_[1];
+    Help1 = menus_[2];
 
-    Options1 = bar->addMenu("Options");
-    Options1->setObjectName("Options1");
-    Options1->menuAction()->setObjectName("Options1");
-    commands_.emplace("Options1", Options1->menuAction());
-    AddMenuItem(Options1, "SoundOptions1", "Sound Options...", true);
-    Options1->addSeparator()->setObjectName("N8");
-    QMenu* languages = Options1->addMenu("Select language");
-    languages->setObjectName("Selectlanguage1");
-    languages->menuAction()->setObjectName("Selectlanguage1");
-    commands_.emplace("Selectlanguage1", languages->menuAction());
-    Options1->addSeparator()->setObjectName("N9");
-    QAction* showToolbar = AddMenuItem(Options1, "ShowToolbar1", "Show Toolbar", true);
-    showToolbar->setCheckable(true);
-    connect(showToolbar, &QAction::triggered, this, &TForm1::ShowToolbar1Click);
-
-    Help1 = bar->addMenu("Help");
-    Help1->setObjectName("Help1");
-    Help1->menuAction()->setObjectName("Help1");
-    commands_.emplace("Help1", Help1->menuAction());
-    AddMenuItem(Help1, "Help2", "Help", true);
-    Help1->addSeparator()->setObjectName("N6");
-    AddMenuItem(Help1, "About1", "About...", true);
-}
-
-void TForm1::CreateToolBar() {
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);
@@ -282,92 +192,116 @@ void TForm1::CreateToolBar() {
     ToolBar1->setStyleSheet("QToolBar { border-top: 1px solid palette(mid); border-bottom: 1px solid palette(mid); "
                             "spacing: 0px; padding: 0px; }");
     addToolBar(Qt::TopToolBarArea, ToolBar1);
-    for (const ToolButtonSpec& spec : ToolButtons) {
-        if (spec.Image < 0) {
+
+    auto text = [](std::string_view view) { return QString::fromUtf8(view.data(), static_cast<int>(view.size())); };
+    std::array<const game::CommandSpec*, game::CommandCount> byPicture{};
+    for (const game::CommandSpec& spec : game::CommandTable) {
+        QMenu* menu = nullptr;
+        for (std::size_t i = 0; i < game::Menus.size(); ++i)
+            if (game::Menus[i].Name == spec.Menu) menu = menus_[i];
+        if (!spec.SeparatorBefore.empty()) menu->addSeparator()->setObjectName(text(spec.SeparatorBefore));
+        QAction* action = nullptr;
+        if (spec.Id == game::CommandId::SelectLanguage) {
+            Selectlanguage1 = menu->addMenu(text(spec.Caption));
+            Selectlanguage1->setObjectName(text(spec.MenuItem));
+            action = Selectlanguage1->menuAction();
+        } else {
+            action = menu->addAction(text(spec.Caption));
+            const game::CommandId id = spec.Id;
+            connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        }
+        action->setObjectName(text(spec.MenuItem));
+        action->setCheckable(spec.Checkable);
+        action->setEnabled(spec.EnabledAtStart);
+        actions_[static_cast<std::size_t>(spec.Id)] = action;
+        if (spec.Picture >= 0) {
+            action->setIcon(ToolButtonImage(spec.Picture, spec.Hint));
+            action->setToolTip(text(spec.Hint));
+            byPicture[static_cast<std::size_t>(spec.Picture)] = &spec;
+        }
+    }
+    // The toolbar shows its buttons in the order of their pictures.
+    for (const game::CommandSpec* spec : byPicture) {
+        if (spec == nullptr) continue;
+        if (!spec->ToolSeparatorBefore.empty()) {
             QWidget* gap = new QWidget(ToolBar1);
             gap->setFixedWidth(8);
-            QAction* separator = ToolBar1->addWidget(gap);
-            separator->setObjectName(spec.Name);
-            continue;
+            gap->setObjectName(text(spec->ToolSeparatorBefore));
+            ToolBar1->addWidget(gap)->setObjectName(text(spec->ToolSeparatorBefore));
         }
-        QAction* button = new QAction(ToolButtonImage(spec.Image, spec.Hint), QString::fromUtf8(spec.Hint), this);
-        button->setObjectName(spec.Name);
-        button->setToolTip(QString::fromUtf8(spec.Hint));
-        button->setCheckable(spec.Check);
-        button->setEnabled(spec.Enabled);
-        ToolBar1->addAction(button);
-        if (QWidget* widget = ToolBar1->widgetForAction(button)) {
-            widget->setObjectName(spec.Name);
-            widget->setFixedSize(ButtonWidth, ButtonHeight);
+        QAction* action = Action(spec->Id);
+        ToolBar1->addAction(action);
+        if (QWidget* button = ToolBar1->widgetForAction(action)) {
+            button->setObjectName(text(spec->ToolButton));
+            button->setFixedSize(ButtonWidth, ButtonHeight);
         }
-        commands_.emplace(spec.Name, button);
-        // Each tool button only clicks its menu item.
-        const std::string menuItem = spec.MenuItem;
-        connect(button, &QAction::triggered, this, [this, menuItem] {
-            if (QAction* item = Command(menuItem)) item->trigger();
-        });
     }
     ToolBar1->setFixedHeight(ToolbarHeight);
 }
 
 QMenu* TForm1::createPopupMenu() { return nullptr; }
 
+QAction* TForm1::Action(game::CommandId command) const { return actions_[static_cast<std::size_t>(command)]; }
+
 QAction* TForm1::Command(std::string_view name) const {
-    const auto found = commands_.find(name);
-    return found == commands_.end() ? nullptr : found->second;
+    for (const game::CommandSpec& spec : game::CommandTable)
+        if (spec.MenuItem == name || (!spec.ToolButton.empty() && spec.ToolButton == name)) return Action(spec.Id);
+    for (std::size_t i = 0; i < game::Menus.size(); ++i)
+        if (game::Menus[i].Name == name) return menus_[i]->menuAction();
+    return nullptr;
+}
+
+void TForm1::RunCommand(game::CommandId command) {
+    using game::CommandId;
+    switch (command) {
+        case CommandId::NewPuzzle: CreateSudoku1Click(); break;
+        case CommandId::Restart: game::AnnounceRestart(game_); break;
+        case CommandId::Pause: game::PauseGame1Click(game_); break;
+        case CommandId::LoadPuzzle: break;
+        case CommandId::SavePuzzle: break;
+        case CommandId::ShowSolution: game::ShowSolution1Click(game_, Action(command)->isChecked()); break;
+        case CommandId::SolveDesiredCell: game::ShowDesiredCell1Click(game_); break;
+        case CommandId::SolveRandomCell: game::ShowRandomCell1Click(game_, randomCells_); break;
+        case CommandId::ShowProgress: game::ShowProgress1Click(game_); break;
+        case CommandId::ShowErrors: game::ShowErrors1Click(game_, Action(command)->isChecked()); break;
+        case CommandId::AutoPencil: game::AutoPencil1Click(game_, Action(command)->isChecked()); break;
+        case CommandId::PrintThisSudoku: break;
+        case CommandId::PrintPage: break;
+        case CommandId::Exit: game::ShowEndScreen(game_); break;
+        case CommandId::SoundOptions: break;
+        case CommandId::SelectLanguage: break;
+        case CommandId::ShowToolbar: ShowToolbar1Click(); break;
+        case CommandId::Help: break;
+        case CommandId::About: break;
+    }
 }
 
 void TForm1::Repaint() { RenderFrame(scene_, game_.State); }
 
-void TForm1::SetCommandEnabled(std::string_view name, bool enabled) {
-    if (QAction* action = Command(name)) action->setEnabled(enabled);
+void TForm1::SetCommandEnabled(game::CommandId command, bool enabled) { Action(command)->setEnabled(enabled); }
+
+void TForm1::SetCommandChecked(game::CommandId command, bool checked) { Action(command)->setChecked(checked); }
+
+void TForm1::SetCommandText(game::CommandId command, const std::string& text) {
+    QAction* action = Action(command);
+    action->setText(QString::fromStdString(text));
+    if (game::Spec(command).Picture >= 0) action->setToolTip(QString::fromStdString(text));
 }
 
-void TForm1::SetCommandChecked(std::string_view name, bool checked) {
-    if (QAction* action = Command(name)) action->setChecked(checked);
-}
-
-void TForm1::SetCommandText(std::string_view name, const std::string& text) {
-    QAction* action = Command(name);
-    if (action == nullptr) return;
-    if (name.rfind("ToolButton", 0) == 0)
-        action->setToolTip(QString::fromStdString(text));
-    else
-        action->setText(QString::fromStdString(text));
+void TForm1::SetMenusEnabled(bool enabled) {
+    for (QMenu* menu : menus_) menu->menuAction()->setEnabled(enabled);
+    ToolBar1->setEnabled(enabled);
 }
 
 void TForm1::LoadTheme(const std::string& path) { shell::LoadTheme(scene_, game_, path); }
 
-// The clock thread is held suspended while the window thread writes what its tick reads. Its
-// suspends are counted: StopClock adds one, StartClock and ResumeClock take one off again
-// (none when the clock runs already).
-void TForm1::StartClock() {
-    if (!clockThread_) return;
-    clockThread_->suspend();
-    game::StartClock(game_.State, *clock_);
-    clockThread_->resume();
-    clockThread_->resume();
-}
+void TForm1::StartClock() { clock_.Start(); }
 
-void TForm1::StopClock() {
-    if (!clockThread_) return;
-    clockThread_->suspend();
-    game::StopClock(game_.State, *clock_);
-}
+void TForm1::StopClock() { clock_.Stop(); }
 
-void TForm1::ResumeClock() {
-    if (!clockThread_) return;
-    clockThread_->suspend();
-    game::ResumeClock(game_.State, *clock_);
-    clockThread_->resume();
-    clockThread_->resume();
-}
+void TForm1::ResumeClock() { clock_.Resume(); }
 
-void TForm1::UseClock(platform::Clock& clock) {
-    if (clockThread_) clockThread_->suspend();
-    clock_ = &clock;
-    if (clockThread_) clockThread_->resume();
-}
+void TForm1::UseClock(platform::Clock& clock) { clock_.UseClock(clock); }
 
 void TForm1::ScheduleNewGame() { DelayCreateTimer->start(); }
 
@@ -388,76 +322,35 @@ void TForm1::CreateSudoku1Click() {
                         state.Puzzle.PendingTimer.value_or(state.Clock.Timer)};
     const dialogs::NewPuzzleOutcome outcome = Form2->Execute(request);
     const dialogs::NewPuzzleSettings& chosen = outcome.Settings;
-    const game::PuzzleRequest puzzle{chosen.SelectedSize,     chosen.Level,
-                                     chosen.PuzzleNumber,     outcome.ChosenThemeFile,
+    const game::PuzzleRequest puzzle{chosen.SelectedSize,       chosen.Level,
+                                     chosen.PuzzleNumber,       outcome.ChosenThemeFile,
                                      outcome.ChosenPatternText, chosen.ThemeChoice,
                                      chosen.PatternChoice};
     game::ChooseNewPuzzle(game_, puzzle, chosen.Timer, outcome.Accepted);
 }
-
-void TForm1::Restart1Click() { game::AnnounceRestart(game_); }
 
 void TForm1::DelayCreateTimerTimer() {
     DelayCreateTimer->stop();
     game::StartNewGame(game_);
 }
 
-void TForm1::PauseGame1Click() { game::PauseGame1Click(game_); }
-
-void TForm1::ApplyToolbarOffset() {
-    scene_.ToolbarOffset = ToolBar1->isVisibleTo(this) ? ToolbarHeight : 0;
-}
+void TForm1::ApplyToolbarOffset() { scene_.ToolbarOffset = ToolBar1->isVisibleTo(this) ? ToolbarHeight : 0; }
 
 void TForm1::PrepareUserFolder() { userFolder_ = platform::UserFolders::PrepareUserFolder(); }
 
 void TForm1::ShowToolbar1Click() {
     ToolBar1->setVisible(!ToolBar1->isVisibleTo(this));
-    Command("ShowToolbar1")->setChecked(ToolBar1->isVisibleTo(this));
+    SetCommandChecked(game::CommandId::ShowToolbar, ToolBar1->isVisibleTo(this));
     RebuildScene();
 }
 
 void TForm1::RebuildScene() {
     ApplyToolbarOffset();
     ReleaseScene(scene_);
-    ResetCommandsToIdle();
+    game::ResetCommandsToIdle(game_);
     BuildScene(scene_, game_);
     Repaint();
 }
-
-void TForm1::ResetCommandsToIdle() {
-    using namespace game::commands;
-    game::GameState& state = game_.State;
-    for (const game::GameCommand& command : {NewPuzzle, LoadPuzzle, PrintPage, SoundOptions, Exit})
-        game::SetCommandEnabled(*this, command, true);
-    for (const game::GameCommand& command : {Restart, Pause, SavePuzzle, ShowSolution, SolveDesiredCell,
-                                             SolveRandomCell, ShowProgress, ShowErrors, AutoPencil, PrintThisSudoku})
-        game::SetCommandEnabled(*this, command, false);
-    for (const game::GameCommand& command : {Pause, ShowSolution, ShowErrors, AutoPencil})
-        game::SetCommandChecked(*this, command, false);
-    state.Clock.Paused = false;
-    state.Aids.SolutionShown = false;
-    state.Aids.ShowErrorsOn = false;
-    state.Aids.AutoPencilOn = false;
-}
-
-void TForm1::ShowEndScreen() {
-    game::GameState& state = game_.State;
-    game::CancelDrag(game_);  // a drag left open here would keep the end screen from taking its closing click
-    state.Clock.GameOver = false;
-    state.Clock.Paused = false;
-    for (QMenu* menu : {File1, Options1, Help1}) menu->menuAction()->setEnabled(false);
-    ToolBar1->setEnabled(false);
-    for (const char* button : {"ToolButton3", "ToolButton8", "ToolButton13", "ToolButton14"})
-        SetCommandChecked(button, false);
-    if (!state.Media.EndMusicFile.empty()) {
-        state.Media.CurrentMusicFile = state.Media.EndMusicFile;
-        audio_.StartMusicFade(state.Media.CurrentMusicFile);
-    }
-    state.Screen.ScreenMode = game::TScreenMode::End;
-    Repaint();
-}
-
-void TForm1::Exit1Click() { ShowEndScreen(); }
 
 void TForm1::FadeIn1Click() {
     shell::FadeIn1Click(scene_);
@@ -478,19 +371,6 @@ void TForm1::FadeTimerTimer() {
     }
     Repaint();
 }
-
-// The aids; a check-style menu item has flipped its check mark before its handler runs.
-void TForm1::ShowErrors1Click() { game::ShowErrors1Click(game_, Command("ShowErrors1")->isChecked()); }
-
-void TForm1::AutoPencil1Click() { game::AutoPencil1Click(game_, Command("AutoPencil1")->isChecked()); }
-
-void TForm1::ShowProgress1Click() { game::ShowProgress1Click(game_); }
-
-void TForm1::ShowDesiredCell1Click() { game::ShowDesiredCell1Click(game_); }
-
-void TForm1::ShowRandomCell1Click() { game::ShowRandomCell1Click(game_, randomCells_); }
-
-void TForm1::ShowSolution1Click() { game::ShowSolution1Click(game_, Command("ShowSolution1")->isChecked()); }
 
 void TForm1::RestoreWindow() {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -515,7 +395,7 @@ void TForm1::FormKeyPress(char key) { CarryOut(game::FormKeyPress(game_.State, k
 void TForm1::CarryOut(game::WindowRequest request) {
     switch (request) {
         case game::WindowRequest::None: break;
-        case game::WindowRequest::ShowEndScreen: ShowEndScreen(); break;
+        case game::WindowRequest::ShowEndScreen: game::ShowEndScreen(game_); break;
         case game::WindowRequest::Close: close(); break;
     }
 }
@@ -529,7 +409,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (game_.State.Screen.ScreenMode != game::TScreenMode::End) {
-        ShowEndScreen();
+        game::ShowEndScreen(game_);
         event->ignore();
         return;
     }
@@ -538,7 +418,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         FadeTimer->stop();
         DelayCreateTimer->stop();
         ReleaseScene(scene_);
-        clockThread_.reset();  // terminates the clock thread and waits for it, wherever it waits
+        clock_.End();  // terminates the clock thread and waits for it, wherever it waits
         audio_.Release();
         SaveSettings();
     }

@@ -1,6 +1,6 @@
 // The main window: menu, toolbar, the scene view, the timers, the toolbar toggle and the
-// two-step way out through the end screen. It owns the game and the scene and is the
-// game's window.
+// way out. A thin adapter: its menu and toolbar are built from the game's command table,
+// each command runs one game routine or one dialog, and the rules live in game/.
 #pragma once
 
 #include <QImage>
@@ -8,19 +8,16 @@
 #include <QPoint>
 #include <QString>
 
-#include <cstdint>
-#include <map>
-#include <memory>
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "Clockdriver.h"
 #include "Dxglobalvars.h"
 #include "game/Boardinput.h"
+#include "game/Commands.h"
 #include "game/Game.h"
-#include "game/Gameclock.h"
-#include "game/Newgame.h"
 #include "game/Playaids.h"
-#include "game/Timerthread.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 
@@ -62,9 +59,10 @@ public:
 
     // The game's window.
     void Repaint() override;
-    void SetCommandEnabled(std::string_view name, bool enabled) override;
-    void SetCommandChecked(std::string_view name, bool checked) override;
-    void SetCommandText(std::string_view name, const std::string& text) override;
+    void SetCommandEnabled(game::CommandId command, bool enabled) override;
+    void SetCommandChecked(game::CommandId command, bool checked) override;
+    void SetCommandText(game::CommandId command, const std::string& text) override;
+    void SetMenusEnabled(bool enabled) override;
     void LoadTheme(const std::string& path) override;
     void StartClock() override;
     void StopClock() override;
@@ -75,27 +73,22 @@ public:
     // must outlive the window.
     void UseClock(platform::Clock& clock);
     // The game clock thread; none once the close has released it.
-    game::GameTimerThread* ClockThread() const { return clockThread_.get(); }
+    game::GameTimerThread* ClockThread() const { return clock_.Thread(); }
 
-    // A menu item, tool button or menu by its component name; nullptr for an unknown name.
+    // A command by the component name of its menu item or tool button (both name the same
+    // action), or a menu by its name; nullptr for an unknown name.
     QAction* Command(std::string_view name) const;
+    // The action of a command.
+    QAction* Action(game::CommandId command) const;
 
-    // Handlers.
-    void CreateSudoku1Click();
-    void Restart1Click();
-    void PauseGame1Click();
+    // What a command does when its menu item or tool button is clicked: one game routine or
+    // one dialog each.
+    void RunCommand(game::CommandId command);
+
     void DelayCreateTimerTimer();
-    void ShowToolbar1Click();
-    void Exit1Click();
     void FadeIn1Click();
     void FadeOut1Click();
     void FadeTimerTimer();
-    void ShowErrors1Click();
-    void AutoPencil1Click();
-    void ShowProgress1Click();
-    void ShowDesiredCell1Click();
-    void ShowRandomCell1Click();
-    void ShowSolution1Click();
     // The source Solve Random Cell draws its cells from; tests seed it.
     game::CellRandom& RandomCells() { return randomCells_; }
     // Brings the window back when a second start asks for it.
@@ -112,14 +105,12 @@ public:
     void ApplyToolbarOffset();
     void PrepareUserFolder();
     void RebuildScene();
-    void ResetCommandsToIdle();
-    // The first step of leaving: the end screen, with menus and toolbar disabled.
-    void ShowEndScreen();
 
     // Components.
     QMenu* File1;
     QMenu* Options1;
     QMenu* Help1;
+    QMenu* Selectlanguage1;
     QToolBar* ToolBar1;
     QTimer* FadeTimer;
     QTimer* DelayCreateTimer;
@@ -131,12 +122,12 @@ protected:
     QMenu* createPopupMenu() override;
 
 private:
-    void CreateMenu();
-    void CreateToolBar();
-    QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption, bool enabled);
+    void CreateMenusAndToolBar();
     void ShowFrame(const QImage& frame);
     // Does what a mouse or key handler of the board asks of the window.
     void CarryOut(game::WindowRequest request);
+    void CreateSudoku1Click();
+    void ShowToolbar1Click();
     void SaveSettings();
 
     game::SilentAudio audio_;
@@ -144,16 +135,15 @@ private:
     TScene scene_;
     game::CellRandom randomCells_;
     platform::SettingsStore settings_;
-    std::map<std::string, QAction*, std::less<>> commands_;
+    std::array<QAction*, game::CommandCount> actions_{};
+    std::array<QMenu*, game::Menus.size()> menus_{};
     SceneView* view_ = nullptr;
     QImage frame_;
     QString versionLabel_;
     std::string userFolder_;
     bool released_ = false;
-    platform::SystemClock systemClock_;
-    platform::Clock* clock_ = &systemClock_;
-    // Declared last: it ticks on the game state and the clock, so it ends before they go.
-    std::unique_ptr<game::GameTimerThread> clockThread_;
+    // Declared last: its thread ticks on the game, so it ends before the game goes.
+    ClockDriver clock_;
 };
 
 }  // namespace shell

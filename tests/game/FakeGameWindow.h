@@ -18,6 +18,11 @@ namespace gametest {
 class CommandStates {
 public:
     void Set(std::string_view name, bool value) { values_[std::string(name)] = value; }
+    // Sets the command's menu item and tool button, as the window does.
+    void Set(game::CommandId command, bool value) {
+        Set(game::Spec(command).MenuItem, value);
+        if (!game::Spec(command).ToolButton.empty()) Set(game::Spec(command).ToolButton, value);
+    }
     bool operator[](std::string_view name) const {
         const auto found = values_.find(std::string(name));
         if (found == values_.end()) {
@@ -37,9 +42,13 @@ private:
 class FakeGameWindow final : public game::GameWindow {
 public:
     void Repaint() override { Log.push_back("repaint"); }
-    void SetCommandEnabled(std::string_view name, bool enabled) override { Enabled.Set(name, enabled); }
-    void SetCommandChecked(std::string_view name, bool checked) override { Checked.Set(name, checked); }
-    void SetCommandText(std::string_view name, const std::string& text) override { Texts[std::string(name)] = text; }
+    void SetCommandEnabled(game::CommandId command, bool enabled) override { Enabled.Set(command, enabled); }
+    void SetCommandChecked(game::CommandId command, bool checked) override { Checked.Set(command, checked); }
+    void SetCommandText(game::CommandId command, const std::string& text) override {
+        Texts[std::string(game::Spec(command).MenuItem)] = text;
+        if (!game::Spec(command).ToolButton.empty()) Texts[std::string(game::Spec(command).ToolButton)] = text;
+    }
+    void SetMenusEnabled(bool enabled) override { Log.push_back(enabled ? "menus on" : "menus off"); }
     void LoadTheme(const std::string& path) override {
         Log.push_back("theme " + path);
         if (OnLoadTheme) OnLoadTheme();

@@ -26,9 +26,10 @@ public:
     void Attach(GameState& state) { state_ = &state; }
 
     void Repaint() override { ++Repaints; }
-    void SetCommandEnabled(std::string_view name, bool enabled) override { Enabled.Set(name, enabled); }
-    void SetCommandChecked(std::string_view name, bool checked) override { Checked.Set(name, checked); }
-    void SetCommandText(std::string_view, const std::string&) override {}
+    void SetCommandEnabled(CommandId command, bool enabled) override { Enabled.Set(command, enabled); }
+    void SetCommandChecked(CommandId command, bool checked) override { Checked.Set(command, checked); }
+    void SetCommandText(CommandId, const std::string&) override {}
+    void SetMenusEnabled(bool) override {}
     void LoadTheme(const std::string&) override {}
     void StartClock() override {
         game::StartClock(*state_, clock_);

@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, MenusAndToolbarAreBuiltAsTabled) {
     for (int i = 0; i < 16; ++i) {
         const auto& button = buttons[i];
         QAction* action = order[i];
-        EXPECT_EQ(action->objectName(), button.name);
+        EXPECT_EQ(window.ToolBar1->widgetForAction(action)->objectName(), button.name);
         if (button.hint == nullptr) {
             EXPECT_EQ(window.ToolBar1->widgetForAction(action)->width(), 8) << button.name;
             continue;
@@ -149,8 +149,11 @@ TEST_F(MainWindowTest, MenusAndToolbarAreBuiltAsTabled) {
         EXPECT_FALSE(action->icon().isNull()) << button.name;
         EXPECT_EQ(window.ToolBar1->widgetForAction(action)->size(), QSize(39, 38)) << button.name;
 
-        // The button clicks its menu item and nothing else.
+        // The button is its menu item's own action, so both always act alike, and a click on it
+        // runs the item once.
         QAction* item = window.Command(button.runs);
+        EXPECT_EQ(action, item) << button.name;
+        EXPECT_EQ(window.Command(button.name), item) << button.name;
         const bool wasEnabled = item->isEnabled();
         item->setEnabled(true);
         action->setEnabled(true);
