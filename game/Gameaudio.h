@@ -123,9 +123,11 @@ public:
     // from its beginning at MusicLevel; otherwise the music in play goes on.
     void PlayMusicFile(const std::string& path) override;
     void StartMusicFade(const std::string& musicFile) override;
-    // One fade step: MusicLevel falls by FadeStepVolume; at 0 the fade ends, MusicLevel becomes
-    // MusicVolume again and the fade's music starts.
+    // One fade step: MusicLevel falls by FadeStepVolume; once it is no longer above 0 the old
+    // music stops, the fade ends, MusicLevel becomes MusicVolume again and the fade's music
+    // starts.
     void FadeTimer2Timer();
+    // True from StartMusicFade until the fade ends (the window's FadeTimer2 is enabled).
     bool FadeRunning() const { return fadeRunning_; }
     bool MusicFadeDone() const override { return musicFadeDone_; }
     void PauseMusic() override;
@@ -135,6 +137,7 @@ public:
     // effects held (a slot the theme names no usable file for is silent) and EffectsLevel
     // becomes EffectsVolume.
     void LoadThemeEffects(const std::string& themeFile) override;
+    // Empties every effect slot.
     void FreeEffects();
     void PlayEffect(SoundEffect effect) override;
 
