@@ -26,12 +26,16 @@ SettingsStore::~SettingsStore() = default;
 bool SettingsStore::ValueExists(std::string_view name) const { return settings_->contains(Key(name)); }
 
 int SettingsStore::ReadInteger(std::string_view name, int def) const {
+    return ReadOptionalInteger(name).value_or(def);
+}
+
+std::optional<int> SettingsStore::ReadOptionalInteger(std::string_view name) const {
     const QVariant value = settings_->value(Key(name));
-    if (!value.isValid()) return def;
+    if (!value.isValid()) return std::nullopt;
     const std::string text = value.toString().trimmed().toStdString();
     int result = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result, 10);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return def;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return result;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ public:
     // The stored integer, or `def` when the value is missing or is not a decimal integer
     // within the 32-bit signed range.
     int ReadInteger(std::string_view name, int def) const;
+    // The stored integer, or nothing when the value is missing or not such an integer.
+    std::optional<int> ReadOptionalInteger(std::string_view name) const;
     // The stored text, or `def` when the value is missing.
     std::string ReadString(std::string_view name, std::string_view def) const;
     // The stored integer as a flag (non-zero is true), or `def` when missing or not an integer.

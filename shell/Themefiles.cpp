@@ -123,6 +123,15 @@ void LoadTheme(TScene& scene, game::Game& game, const std::string& path) {
     state.Labels.IndicatorText.clear();
 }
 
+game::DeviceAudio::EffectFiles ThemeEffectFiles(const std::string& themeFile) {
+    const platform::IniFile ini(themeFile);
+    game::DeviceAudio::EffectFiles files;
+    for (int slot = 0; slot < game::SoundEffectCount; ++slot)
+        files[static_cast<std::size_t>(slot)] =
+            ThemeValuePath(ini.ReadString("SFX", game::SoundEffectKey(static_cast<game::SoundEffect>(slot)), ""));
+    return files;
+}
+
 void LoadPaletteLayout(TScene& scene, game::GameState& state, const std::string& path) {
     if (!FileExists(path)) return;
     const platform::IniFile ini(path);

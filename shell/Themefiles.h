@@ -31,6 +31,9 @@ ThemeLists ListThemes();
 // Loads a whole theme; a path naming no file changes nothing. Pictures the theme does not
 // name (or names but lacks) stay as they were.
 void LoadTheme(TScene& scene, game::Game& game, const std::string& path);
+// The full paths of the ten effect files a theme file names in its SFX section, in slot
+// order; empty where it names none.
+game::DeviceAudio::EffectFiles ThemeEffectFiles(const std::string& themeFile);
 // Positions the 16 palette slots from a theme file and gives them a fresh shared sprite;
 // an empty path or one naming no file changes nothing.
 void LoadPaletteLayout(TScene& scene, game::GameState& state, const std::string& path);

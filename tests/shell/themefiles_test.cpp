@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ProgramFixture.h"
+#include "game/FakeAudioDevice.h"
 #include "game/FakeGameWindow.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
@@ -155,6 +156,50 @@ TEST_F(ThemeTest, PiecesSitCentredInTheirSquaresWithTheInsetTruncatedTowardZero)
         EXPECT_EQ(game.State.Board.Cells[0].X, row.expectedInset) << row.keys;
         EXPECT_EQ(game.State.Board.Cells[5].Y, game.State.Theme.SquareWidth + row.expectedInset) << row.keys;
     }
+}
+
+TEST_F(ThemeTest, AThemesSoundEffectsPlayAndAThemeWithoutThemPlaysNoneButKeepsTheMusic) {
+    QDir(QString::fromStdString(folder.Path())).mkpath("Themes/sounds");
+    folder.Write("Themes/song.mod", "song");
+    folder.Write("Themes/sounds/drop.wav", "RIFF drop");
+    folder.Write("Themes/pickup.wav", "RIFF pickup");
+    folder.Write("Themes/a.ini", ThemeText(9, "A",
+                                           "[SFX]\nMusic=song.mod\nPieceDrop=sounds\\drop.wav\n"
+                                           "PiecePickup=pickup.wav\nGameStart=missing.wav\nGamePause=\n"));
+    folder.Write("Themes/b.ini", ThemeText(9, "B"));
+    gametest::FakeAudioDevice device;
+    gametest::FakeFadeTimer timer;
+    game::DeviceAudio sound(device, timer, &ThemeEffectFiles);
+    game::Game soundGame(window, sound);
+    ASSERT_EQ(sound.InitAudio(), game::AudioStart::Opened);
+    const auto playAll = [&sound] {
+        for (int slot = 0; slot < game::SoundEffectCount; ++slot)
+            sound.PlayEffect(static_cast<game::SoundEffect>(slot));
+    };
+
+    const game::DeviceAudio::EffectFiles files = ThemeEffectFiles(Theme("a.ini"));
+    EXPECT_EQ(files[1], Theme("sounds/drop.wav"));
+    EXPECT_EQ(files[0], Theme("pickup.wav"));
+    EXPECT_EQ(files[2], Theme("missing.wav"));
+    EXPECT_EQ(files[3], "");
+    EXPECT_EQ(files[9], "");
+
+    LoadTheme(scene, soundGame, Theme("a.ini"));
+    while (sound.FadeRunning()) sound.FadeTimer2Timer();
+    ASSERT_EQ(device.Music, Theme("song.mod"));
+    ASSERT_TRUE(device.MusicPlaying);
+    playAll();
+    EXPECT_EQ(device.Played, (std::vector<int>{0, 1}));
+    device.Played.clear();
+    device.TakeLog();
+
+    LoadTheme(scene, soundGame, Theme("b.ini"));
+    playAll();
+    EXPECT_EQ(device.Played, std::vector<int>{});
+    EXPECT_EQ(timer.Starts, 1) << "no music change";
+    EXPECT_EQ(device.TakeLog(), std::vector<std::string>{"effects volume 50"});
+    EXPECT_TRUE(device.MusicPlaying);
+    EXPECT_EQ(device.Music, Theme("song.mod"));
 }
 
 TEST_F(ThemeTest, ThemeMusicRestartsForAnotherThemeButNotForTheSameOneAgain) {
