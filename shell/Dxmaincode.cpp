@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include "dialogs/Createsudokuform.h"
+#include "dialogs/Mainoptions.h"
 #include "game/Gameclock.h"
 #include "game/Newgame.h"
 #include "game/Screens.h"
@@ -32,8 +34,6 @@ constexpr int VersionMinor = 3;
 constexpr int ButtonWidth = 39;
 constexpr int ButtonHeight = 38;
 constexpr int ImageSize = 32;
-
-const char* const ShowToolbarSetting = "ShowToolbar";
 
 // The picture of a tool button: data/Toolbar/<index>.png of the program folder, or a plain
 // numbered tile when that file is missing.
@@ -106,7 +106,7 @@ private:
 
 
 TForm1::TForm1(const std::string& programFolder, QWidget* parent)
-    : QMainWindow(parent), game_(*this, audio_), clock_(game_, this) {
+    : QMainWindow(parent), game_(*this, audio_.Sound()), clock_(game_, this) {
     if (!programFolder.empty()) platform::ProgramFolder::SetProgramFolder(programFolder);
     setObjectName("Form1");
     setWindowTitle(ProgramTitle);
@@ -143,17 +143,24 @@ TForm1::TForm1(const std::string& programFolder, QWidget* parent)
 
     const LayoutSettings layout = ReadLayoutSettings(LayoutFilePath());
     scene_.FontSettings = {layout.FontHeight, layout.FontFace, layout.TypeQuality};
-    const bool toolbarShown = settings_.ReadBool(ShowToolbarSetting, true);
-    ToolBar1->setVisible(toolbarShown);
-    SetCommandChecked(game::CommandId::ShowToolbar, toolbarShown);
+    userSettings_ = dialogs::LoadSettings(settings_, dialogs::Today());
+    audio_.Sound().SetVolumes(userSettings_.MusicVolume, userSettings_.EffectsVolume);
+    ToolBar1->setVisible(userSettings_.ShowToolbar);
+    SetCommandChecked(game::CommandId::ShowToolbar, userSettings_.ShowToolbar);
 
     ApplyToolbarOffset();
     PrepareUserFolder();
+    // Without a sound device the game goes on silent once the player has been told.
+    const game::AudioStart audio = audio_.Sound().InitAudio();
+    if (audio != game::AudioStart::Opened)
+        QMessageBox::critical(nullptr, ProgramTitle, QString::fromStdString(game::AudioStartMessage(audio)));
     scene_.OnPresent = [this](const QImage& frame) { ShowFrame(frame); };
     BuildScene(scene_, game_);
 
     Form2 = new dialogs::TForm2(this);
     Form2->setObjectName("Form2");
+    Form3 = new dialogs::TForm3([this](int volume) { audio_.Sound().ChooseMusicVolume(volume); },
+                                [this](int volume) { audio_.Sound().ChooseEffectsVolume(volume); }, this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         adjustSize();
@@ -268,7 +275,7 @@ void TForm1::RunCommand(game::CommandId command) {
         case CommandId::PrintThisSudoku: break;
         case CommandId::PrintPage: break;
         case CommandId::Exit: game::ShowEndScreen(game_); break;
-        case CommandId::SoundOptions: break;
+        case CommandId::SoundOptions: Form3->Execute(audio_.Sound().MusicVolume(), audio_.Sound().EffectsVolume()); break;
         case CommandId::SelectLanguage: break;
         case CommandId::ShowToolbar: ShowToolbar1Click(); break;
         case CommandId::Help: break;
@@ -419,12 +426,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
         DelayCreateTimer->stop();
         ReleaseScene(scene_);
         clock_.End();  // terminates the clock thread and waits for it, wherever it waits
-        audio_.Release();
+        audio_.Sound().Release();  // the music, the effects, then the output
         SaveSettings();
     }
     event->accept();
 }
 
-void TForm1::SaveSettings() { settings_.WriteBool(ShowToolbarSetting, ToolBar1->isVisibleTo(this)); }
+void TForm1::SaveSettings() {
+    userSettings_.MusicVolume = audio_.Sound().MusicVolume();
+    userSettings_.EffectsVolume = audio_.Sound().EffectsVolume();
+    userSettings_.ShowToolbar = ToolBar1->isVisibleTo(this);
+    dialogs::SaveSettings(settings_, userSettings_);
+}
 
 }  // namespace shell

@@ -14,11 +14,13 @@
 
 #include "Clockdriver.h"
 #include "Dxglobalvars.h"
+#include "Windowaudio.h"
 #include "game/Boardinput.h"
 #include "game/Commands.h"
 #include "game/Game.h"
 #include "game/Playaids.h"
 #include "platform/Clock.h"
+#include "dialogs/Usersettings.h"
 #include "platform/SettingsStore.h"
 
 class QAction;
@@ -28,6 +30,7 @@ class QToolBar;
 
 namespace dialogs {
 class TForm2;
+class TForm3;
 }
 
 namespace shell {
@@ -115,6 +118,7 @@ public:
     QTimer* FadeTimer;
     QTimer* DelayCreateTimer;
     dialogs::TForm2* Form2;
+    dialogs::TForm3* Form3;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -130,11 +134,12 @@ private:
     void ShowToolbar1Click();
     void SaveSettings();
 
-    game::SilentAudio audio_;
+    WindowAudio audio_;  // before game_, which plays on it
     game::Game game_;
     TScene scene_;
     game::CellRandom randomCells_;
     platform::SettingsStore settings_;
+    dialogs::UserSettings userSettings_;  // read once before the window shows, stored at the final close
     std::array<QAction*, game::CommandCount> actions_{};
     std::array<QMenu*, game::Menus.size()> menus_{};
     SceneView* view_ = nullptr;
