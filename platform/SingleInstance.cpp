@@ -1,8 +1,11 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/WindowActivation.h"
+
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QVariant>
 
 #include <unistd.h>
 
@@ -10,9 +13,15 @@ namespace platform {
 
 namespace {
 
-// What a second start sends to the first instance.
+// What a second start sends to the first instance: an optional activation line, then the
+// restore request.
 constexpr char RestoreRequest[] = "restore\n";
+constexpr char ActivatePrefix[] = "activate ";
 constexpr int ConnectTimeoutMs = 1000;
+// The longest request line read; a connection that sends more without a line end is dropped.
+constexpr qint64 MaxLineLength = WindowActivation::MaxTokenLength + 64;
+// The socket's property that keeps the token of an "activate" line until "restore" comes.
+constexpr char TokenProperty[] = "kestrovaActivationToken";
 
 }  // namespace
 
@@ -74,21 +83,37 @@ void SingleInstance::Release() {
 void SingleInstance::OnNewConnection() {
     while (server_ && server_->hasPendingConnections()) {
         QLocalSocket* socket = server_->nextPendingConnection();
-        auto handle = [this, socket] {
-            while (socket->canReadLine()) {
-                if (socket->readLine() == RestoreRequest) Q_EMIT restoreRequested();
-            }
-        };
-        connect(socket, &QLocalSocket::readyRead, this, handle);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequests(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        handle();
+        ReadRequests(socket);
     }
+}
+
+void SingleInstance::ReadRequests(QLocalSocket* socket) {
+    while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine(MaxLineLength + 1);
+        if (!line.endsWith('\n')) {
+            socket->abort();  // a line longer than any request
+            return;
+        }
+        if (line == RestoreRequest) {
+            const QByteArray token = socket->property(TokenProperty).toByteArray();
+            socket->setProperty(TokenProperty, QVariant());
+            Q_EMIT restoreRequested(token);
+        } else if (line.startsWith(ActivatePrefix)) {
+            const QByteArray token = line.sliced(sizeof(ActivatePrefix) - 1).chopped(1);
+            if (WindowActivation::IsWellFormedToken(token)) socket->setProperty(TokenProperty, token);
+        }
+    }
+    if (socket->bytesAvailable() > MaxLineLength) socket->abort();
 }
 
 void SingleInstance::SendRestoreRequest() const {
     QLocalSocket socket;
     socket.connectToServer(ServerPath());
     if (!socket.waitForConnected(ConnectTimeoutMs)) return;
+    const QByteArray token = WindowActivation::TokenFromEnvironment();
+    if (!token.isEmpty()) socket.write(ActivatePrefix + token + '\n');
     socket.write(RestoreRequest);
     socket.waitForBytesWritten(ConnectTimeoutMs);
     socket.disconnectFromServer();

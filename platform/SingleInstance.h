@@ -8,12 +8,18 @@
 
 #include <memory>
 
+class QLocalSocket;
+
 namespace platform {
 
 // A named per-user guard: a lock file in the user's runtime folder plus a local server of the
 // same name. The first instance holds the lock and listens; a later start finds the lock
 // held, asks the holder to restore its window and is refused. A lock left by a crashed
 // process and a socket left behind are cleaned up by the next start.
+//
+// The request on the socket is a few lines of text: "restore\n", before it, when the later
+// start was given one by its launcher, "activate TOKEN\n" with the desktop's activation token
+// (see WindowActivation). A holder that knows no "activate" line ignores it.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -27,8 +33,9 @@ public:
     ~SingleInstance() override;
 
     // True when this is the first instance: the guard is now held and requests are received.
-    // False when another instance holds it: that instance has been sent a restore request
-    // (when it could be reached) and the caller should end. When the lock cannot be made at
+    // False when another instance holds it: that instance has been sent a restore request,
+    // with this start's activation token if it has one (when it could be reached), and the
+    // caller should end. When the lock cannot be made at
     // all (no writable runtime folder) the start is let through.
     bool TryAcquire();
     // Stops listening and frees the lock; a later TryAcquire may take it again.
@@ -39,12 +46,14 @@ public:
     QString ServerPath() const;
 
 Q_SIGNALS:
-    // A second start asked this instance to bring its window back.
-    void restoreRequested();
+    // A second start asked this instance to bring its window back; `activationToken` is the
+    // desktop's token it handed over (well formed), or empty.
+    void restoreRequested(const QByteArray& activationToken);
 
 private:
     QString Folder() const;
     void OnNewConnection();
+    void ReadRequests(QLocalSocket* socket);
     void SendRestoreRequest() const;
 
     QString name_;
