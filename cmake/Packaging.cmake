@@ -13,8 +13,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KESTROVA_WEBSITE})
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Kestrova makes its own puzzles: a board size from 4x4 to 9x9, a level from
+# CPack puts the summary in front as the synopsis line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Kestrova makes its own puzzles: a board size from 4x4 to 9x9, a level from
 Easy to Diabolic and a puzzle number always give the same puzzle. Drag
 numbered pieces onto the board, keep pencil marks, call on aids when stuck,
 play against the clock, save a game and print pages of puzzles.
