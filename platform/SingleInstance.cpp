@@ -1,7 +1,5 @@
 #include "platform/SingleInstance.h"
 
-#include "platform/WindowActivation.h"
-
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -17,11 +15,19 @@ namespace {
 // restore request.
 constexpr char RestoreRequest[] = "restore\n";
 constexpr char ActivatePrefix[] = "activate ";
+constexpr char StartupIdPrefix[] = "startup-id ";
 constexpr int ConnectTimeoutMs = 1000;
 // The longest request line read; a connection that sends more without a line end is dropped.
 constexpr qint64 MaxLineLength = WindowActivation::MaxTokenLength + 64;
-// The socket's property that keeps the token of an "activate" line until "restore" comes.
+// The socket's properties that keep the tokens of the lines before "restore" until it comes.
 constexpr char TokenProperty[] = "kestrovaActivationToken";
+constexpr char StartupIdProperty[] = "kestrovaStartupId";
+
+// The well-formed token after `prefix` on `line` (which ends in '\n'), or empty.
+QByteArray TokenAfter(const QByteArray& line, qsizetype prefix) {
+    const QByteArray token = line.sliced(prefix).chopped(1);
+    return WindowActivation::IsWellFormedToken(token) ? token : QByteArray();
+}
 
 }  // namespace
 
@@ -98,11 +104,14 @@ void SingleInstance::ReadRequests(QLocalSocket* socket) {
         }
         if (line == RestoreRequest) {
             const QByteArray token = socket->property(TokenProperty).toByteArray();
+            const QByteArray startupId = socket->property(StartupIdProperty).toByteArray();
             socket->setProperty(TokenProperty, QVariant());
-            Q_EMIT restoreRequested(token);
+            socket->setProperty(StartupIdProperty, QVariant());
+            Q_EMIT restoreRequested(token, startupId);
         } else if (line.startsWith(ActivatePrefix)) {
-            const QByteArray token = line.sliced(sizeof(ActivatePrefix) - 1).chopped(1);
-            if (WindowActivation::IsWellFormedToken(token)) socket->setProperty(TokenProperty, token);
+            socket->setProperty(TokenProperty, TokenAfter(line, sizeof(ActivatePrefix) - 1));
+        } else if (line.startsWith(StartupIdPrefix)) {
+            socket->setProperty(StartupIdProperty, TokenAfter(line, sizeof(StartupIdPrefix) - 1));
         }
     }
     if (socket->bytesAvailable() > MaxLineLength) socket->abort();
@@ -112,8 +121,10 @@ void SingleInstance::SendRestoreRequest() const {
     QLocalSocket socket;
     socket.connectToServer(ServerPath());
     if (!socket.waitForConnected(ConnectTimeoutMs)) return;
-    const QByteArray token = WindowActivation::TokenFromEnvironment();
-    if (!token.isEmpty()) socket.write(ActivatePrefix + token + '\n');
+    if (WindowActivation::IsWellFormedToken(tokens_.ActivationToken))
+        socket.write(ActivatePrefix + tokens_.ActivationToken + '\n');
+    if (WindowActivation::IsWellFormedToken(tokens_.StartupId))
+        socket.write(StartupIdPrefix + tokens_.StartupId + '\n');
     socket.write(RestoreRequest);
     socket.waitForBytesWritten(ConnectTimeoutMs);
     socket.disconnectFromServer();

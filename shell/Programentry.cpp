@@ -5,12 +5,12 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <exception>
 
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
-#include "platform/WindowActivation.h"
 
 namespace shell {
 
@@ -45,14 +45,18 @@ std::unique_ptr<TForm1> StartFirstInstance(platform::SingleInstance& guard, cons
     auto window = std::make_unique<TForm1>(programFolder);
     TForm1* shown = window.get();
     QObject::connect(&guard, &platform::SingleInstance::restoreRequested, shown,
-                     [shown](const QByteArray& token) { BringBack(*shown, token); });
+                     [shown](const QByteArray& token, const QByteArray& startupId) {
+                         BringBack(*shown, {token, startupId});
+                     });
     return window;
 }
 
-void BringBack(TForm1& window, const QByteArray& activationToken) {
-    platform::WindowActivation::PrepareActivation(activationToken, QGuiApplication::platformName());
+void BringBack(TForm1& window, const platform::LaunchTokens& tokens) {
+    platform::WindowActivation::PrepareActivation(tokens.ActivationToken, QGuiApplication::platformName());
     window.RestoreWindow();
     platform::WindowActivation::ForgetUnusedToken();
+    if (QWindow* handle = window.windowHandle())
+        platform::WindowActivation::ActivateForStartup(*handle, tokens.StartupId);
     QTimer::singleShot(AttentionDelayMs, &window, [&window] {
         if (!window.isActiveWindow()) QApplication::alert(&window);
     });
@@ -67,6 +71,7 @@ QIcon ProgramIcon() {
 }
 
 int RunProgram(int argc, char** argv) {
+    const platform::LaunchTokens launch = platform::WindowActivation::TokensFromEnvironment();
     KestrovaApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setOrganizationName(QStringLiteral("Kestrova"));
@@ -75,6 +80,7 @@ int RunProgram(int argc, char** argv) {
     QApplication::setWindowIcon(ProgramIcon());
     int status = 0;
     platform::SingleInstance guard;
+    guard.SetLaunchTokens(launch);
     try {
         std::unique_ptr<TForm1> window = StartFirstInstance(guard);
         if (!window) return 0;

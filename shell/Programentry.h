@@ -1,12 +1,11 @@
 // Program entry: the single-instance guard, the main window and the message loop.
 #pragma once
 
-#include <QByteArray>
-
 #include <memory>
 #include <string>
 
 #include "Dxmaincode.h"
+#include "platform/WindowActivation.h"
 
 class QIcon;
 
@@ -27,16 +26,16 @@ inline constexpr const char* FirstFrameVariable = "KESTROVA_FIRST_FRAME";
 // been asked to restore its window, and this start should end. The window is not shown yet.
 std::unique_ptr<TForm1> StartFirstInstance(platform::SingleInstance& guard, const std::string& programFolder = {});
 
-// Brings the window back for a later start: restored, raised and activated, with the
-// desktop's activation token that start handed over (empty for none), so that a desktop
-// that refuses to let a window raise itself (Wayland, focus-stealing prevention) lets it come
-// to the front; a window that is still not active a moment later asks for attention.
-void BringBack(TForm1& window, const QByteArray& activationToken);
+// Brings the window back for a later start: restored, raised and activated with the launch
+// tokens that start handed over (Wayland's activation token, X11's startup id, either may be
+// empty), so that a desktop that refuses to let a window raise itself lets it come to the
+// front; a window that is still not active a moment later asks for attention.
+void BringBack(TForm1& window, const platform::LaunchTokens& tokens);
 
 // The window icon: every "Icons/kestrova-*.png" of the program folder, one size each.
 QIcon ProgramIcon();
 
-// The whole program: application, guard, window, message loop; the exit code.
+// The whole program: launch tokens, application, guard, window, message loop; the exit code.
 int RunProgram(int argc, char** argv);
 
 }  // namespace shell
