@@ -11,8 +11,8 @@ namespace platform {
 
 namespace {
 
-// What a second start sends to the first instance: an optional activation line, then the
-// restore request.
+// What a second start sends to the first instance: its launch tokens, when it has them, then
+// the restore request.
 constexpr char RestoreRequest[] = "restore\n";
 constexpr char ActivatePrefix[] = "activate ";
 constexpr char StartupIdPrefix[] = "startup-id ";

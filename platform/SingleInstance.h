@@ -20,10 +20,10 @@ namespace platform {
 // held, asks the holder to restore its window and is refused. A lock left by a crashed
 // process and a socket left behind are cleaned up by the next start.
 //
-// The request on the socket is a few lines of text: "restore\n", and before it, when the later
-// start was given them by its launcher, "activate TOKEN\n" with Wayland's activation token
-// and "startup-id ID\n" with X11's startup id (see WindowActivation). A holder that knows
-// neither line ignores them.
+// The request on the socket is a few lines of text: "restore\n", and before it, when the
+// later start was given them by its launcher, "activate TOKEN\n" with Wayland's activation
+// token and "startup-id ID\n" with X11's startup id (see WindowActivation). A holder that
+// knows neither line ignores them.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -38,8 +38,9 @@ public:
 
     // True when this is the first instance: the guard is now held and requests are received.
     // False when another instance holds it: that instance has been sent a restore request,
-    // with this start's launch tokens (when it could be reached), and the caller should end. When the lock cannot be made at
-    // all (no writable runtime folder) the start is let through.
+    // with this start's launch tokens (when it could be reached), and the caller should end.
+    // When the lock cannot be made at all (no writable runtime folder) the start is let
+    // through.
     bool TryAcquire();
     // Stops listening and frees the lock; a later TryAcquire may take it again.
     void Release();
