@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <map>
@@ -97,6 +98,21 @@ TEST_F(InstallTest, ExecutablesProgramFolderAndDesktopFilesLieWhereTheDesktopLoo
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         EXPECT_EQ(a.readAll(), b.readAll()) << "the desktop's icon is the window's";
     }
+}
+
+TEST_F(InstallTest, EveryScreenshotTheMetainfoNamesIsInTheRepository) {
+    QFile metainfo(Prefix("share/metainfo/" + AppId + ".metainfo.xml"));
+    ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(metainfo.readAll());
+    const QRegularExpression image(QStringLiteral("<image[^>]*>[^<]*/screenshots/([^<]+)</image>"));
+    int screenshots = 0;
+    for (auto it = image.globalMatch(text); it.hasNext(); ++screenshots) {
+        const QString name = it.next().captured(1);
+        const QImage picture(QStringLiteral(KESTROVA_SOURCE_DIR "/desktop/screenshots/") + name);
+        EXPECT_GE(picture.width(), 620) << name.toStdString() << ": a picture of the whole window";
+    }
+    EXPECT_GE(screenshots, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("<release version=\"%1\"").arg(QStringLiteral(KESTROVA_VERSION))));
 }
 
 TEST_F(InstallTest, TheInstalledGameShowsItsTitleScreenFromTheInstalledProgramFolder) {
