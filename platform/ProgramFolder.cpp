@@ -1,6 +1,8 @@
 #include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -13,12 +15,26 @@ std::string& Override() {
     return folder;
 }
 
+// Where an installed program's data lies, relative to the folder of its executable.
+constexpr char InstalledDataFolder[] = "../share/kestrova";
+// The file whose presence marks a program folder.
+constexpr char MarkerFile[] = "Sudoku.ini";
+
 }  // namespace
+
+std::string ProgramFolder::ForExecutableFolder(const std::string& executableFolder) {
+    const QDir executable(QString::fromStdString(executableFolder));
+    const QString installed = QDir::cleanPath(executable.filePath(QString::fromLatin1(InstalledDataFolder)));
+    if (QFileInfo(installed + QLatin1Char('/') + QLatin1String(MarkerFile)).isFile()) return installed.toStdString();
+    return executableFolder;
+}
 
 std::string ProgramFolder::Path() {
     if (!Override().empty()) return Override();
     if (QCoreApplication::instance() == nullptr) return {};
-    return QCoreApplication::applicationDirPath().toStdString();
+    // The executable does not move while it runs: look the folder up once.
+    static const std::string folder = ForExecutableFolder(QCoreApplication::applicationDirPath().toStdString());
+    return folder;
 }
 
 void ProgramFolder::SetProgramFolder(std::string path) {

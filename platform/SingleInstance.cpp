@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QVariant>
 
 #include <unistd.h>
 
@@ -10,9 +11,23 @@ namespace platform {
 
 namespace {
 
-// What a second start sends to the first instance.
+// What a second start sends to the first instance: its launch tokens, when it has them, then
+// the restore request.
 constexpr char RestoreRequest[] = "restore\n";
+constexpr char ActivatePrefix[] = "activate ";
+constexpr char StartupIdPrefix[] = "startup-id ";
 constexpr int ConnectTimeoutMs = 1000;
+// The longest request line read; a connection that sends more without a line end is dropped.
+constexpr qint64 MaxLineLength = WindowActivation::MaxTokenLength + 64;
+// The socket's properties that keep the tokens of the lines before "restore" until it comes.
+constexpr char TokenProperty[] = "kestrovaActivationToken";
+constexpr char StartupIdProperty[] = "kestrovaStartupId";
+
+// The well-formed token after `prefix` on `line` (which ends in '\n'), or empty.
+QByteArray TokenAfter(const QByteArray& line, qsizetype prefix) {
+    const QByteArray token = line.sliced(prefix).chopped(1);
+    return WindowActivation::IsWellFormedToken(token) ? token : QByteArray();
+}
 
 }  // namespace
 
@@ -74,21 +89,42 @@ void SingleInstance::Release() {
 void SingleInstance::OnNewConnection() {
     while (server_ && server_->hasPendingConnections()) {
         QLocalSocket* socket = server_->nextPendingConnection();
-        auto handle = [this, socket] {
-            while (socket->canReadLine()) {
-                if (socket->readLine() == RestoreRequest) Q_EMIT restoreRequested();
-            }
-        };
-        connect(socket, &QLocalSocket::readyRead, this, handle);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequests(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        handle();
+        ReadRequests(socket);
     }
+}
+
+void SingleInstance::ReadRequests(QLocalSocket* socket) {
+    while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine(MaxLineLength + 1);
+        if (!line.endsWith('\n')) {
+            socket->abort();  // a line longer than any request
+            return;
+        }
+        if (line == RestoreRequest) {
+            const QByteArray token = socket->property(TokenProperty).toByteArray();
+            const QByteArray startupId = socket->property(StartupIdProperty).toByteArray();
+            socket->setProperty(TokenProperty, QVariant());
+            socket->setProperty(StartupIdProperty, QVariant());
+            Q_EMIT restoreRequested(token, startupId);
+        } else if (line.startsWith(ActivatePrefix)) {
+            socket->setProperty(TokenProperty, TokenAfter(line, sizeof(ActivatePrefix) - 1));
+        } else if (line.startsWith(StartupIdPrefix)) {
+            socket->setProperty(StartupIdProperty, TokenAfter(line, sizeof(StartupIdPrefix) - 1));
+        }
+    }
+    if (socket->bytesAvailable() > MaxLineLength) socket->abort();
 }
 
 void SingleInstance::SendRestoreRequest() const {
     QLocalSocket socket;
     socket.connectToServer(ServerPath());
     if (!socket.waitForConnected(ConnectTimeoutMs)) return;
+    if (WindowActivation::IsWellFormedToken(tokens_.ActivationToken))
+        socket.write(ActivatePrefix + tokens_.ActivationToken + '\n');
+    if (WindowActivation::IsWellFormedToken(tokens_.StartupId))
+        socket.write(StartupIdPrefix + tokens_.StartupId + '\n');
     socket.write(RestoreRequest);
     socket.waitForBytesWritten(ConnectTimeoutMs);
     socket.disconnectFromServer();

@@ -7,6 +7,11 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+
+#include "platform/WindowActivation.h"
+
+class QLocalSocket;
 
 namespace platform {
 
@@ -14,6 +19,11 @@ namespace platform {
 // same name. The first instance holds the lock and listens; a later start finds the lock
 // held, asks the holder to restore its window and is refused. A lock left by a crashed
 // process and a socket left behind are cleaned up by the next start.
+//
+// The request on the socket is a few lines of text: "restore\n", and before it, when the
+// later start was given them by its launcher, "activate TOKEN\n" with Wayland's activation
+// token and "startup-id ID\n" with X11's startup id (see WindowActivation). A holder that
+// knows neither line ignores them.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -27,30 +37,36 @@ public:
     ~SingleInstance() override;
 
     // True when this is the first instance: the guard is now held and requests are received.
-    // False when another instance holds it: that instance has been sent a restore request
-    // (when it could be reached) and the caller should end. When the lock cannot be made at
-    // all (no writable runtime folder) the start is let through.
+    // False when another instance holds it: that instance has been sent a restore request,
+    // with this start's launch tokens (when it could be reached), and the caller should end.
+    // When the lock cannot be made at all (no writable runtime folder) the start is let
+    // through.
     bool TryAcquire();
     // Stops listening and frees the lock; a later TryAcquire may take it again.
     void Release();
     bool IsHeld() const { return held_; }
+    // The launch tokens a restore request hands over; none until set.
+    void SetLaunchTokens(LaunchTokens tokens) { tokens_ = std::move(tokens); }
     const QString& Name() const { return name_; }
     // The path of the local socket the guard listens on (for tests and diagnostics).
     QString ServerPath() const;
 
 Q_SIGNALS:
-    // A second start asked this instance to bring its window back.
-    void restoreRequested();
+    // A second start asked this instance to bring its window back, with the launch tokens it
+    // handed over (each well formed, or empty).
+    void restoreRequested(const QByteArray& activationToken, const QByteArray& startupId);
 
 private:
     QString Folder() const;
     void OnNewConnection();
+    void ReadRequests(QLocalSocket* socket);
     void SendRestoreRequest() const;
 
     QString name_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QLocalServer> server_;
     bool held_ = false;
+    LaunchTokens tokens_;
 };
 
 }  // namespace platform

@@ -209,4 +209,16 @@ TEST(ProgramFolder, TheLayoutFilesPicturesAndTheTwelveToolbarImagesExist) {
     }
 }
 
+TEST(ProgramFolder, TheProgramIconComesInEverySizeDesktopsAskForOnAClearGround) {
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon =
+            QImage(DataDir + QString("/Icons/kestrova-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+            EXPECT_LT(qAlpha(icon.pixel(corner)), 64) << "rounded corners on a clear ground";
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    }
+}
+
 }  // namespace

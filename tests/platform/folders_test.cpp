@@ -77,4 +77,26 @@ TEST(ProgramFolderTest, DefaultsToTheExecutablesFolderAndCanBeRedirected) {
     EXPECT_EQ(platform::ProgramFolder::Path(), QCoreApplication::applicationDirPath().toStdString());
 }
 
+TEST(ProgramFolderTest, AnInstalledProgramReadsTheShareFolderBesideItsBinFolderElseItsOwnFolder) {
+    QTemporaryDir root;
+    const QString prefix = root.path();
+    ASSERT_TRUE(QDir().mkpath(prefix + "/bin") && QDir().mkpath(prefix + "/share/kestrova"));
+    const std::string bin = (prefix + "/bin").toStdString();
+    const std::string installed = (prefix + "/share/kestrova").toStdString();
+
+    // No marker file yet: the share folder is someone else's, and the executable's folder holds the data.
+    EXPECT_EQ(platform::ProgramFolder::ForExecutableFolder(bin), bin);
+    ASSERT_TRUE(QDir().mkpath(prefix + "/share/kestrova/Sudoku.ini"));
+    EXPECT_EQ(platform::ProgramFolder::ForExecutableFolder(bin), bin) << "a folder named Sudoku.ini is no marker";
+    ASSERT_TRUE(QDir(prefix + "/share/kestrova").rmdir("Sudoku.ini"));
+
+    QFile marker(prefix + "/share/kestrova/Sudoku.ini");
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    EXPECT_EQ(platform::ProgramFolder::ForExecutableFolder(bin), installed);
+    EXPECT_EQ(platform::ProgramFolder::ForExecutableFolder(bin + "/../bin"), installed) << "the path is cleaned";
+    // The build tree: data beside the executable, no share folder above it.
+    EXPECT_EQ(platform::ProgramFolder::ForExecutableFolder(installed), installed);
+}
+
 }  // namespace

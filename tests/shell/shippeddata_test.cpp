@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "shell/Dxmaincode.h"
+#include "shell/Programentry.h"
 
 using namespace shell;
 
@@ -88,4 +90,11 @@ TEST(ShippedData, EveryThemePlaysWithItsPiecesWhereTheThemePutsThem) {
     }
     EXPECT_GE(themes, 7);
     platform::ProgramFolder::SetProgramFolder({});
+}
+
+TEST(ShippedData, TheWindowIconCarriesEverySizeOfTheProgramFolder) {
+    platform::ProgramFolder::SetProgramFolder(KESTROVA_DATA_DIR);
+    const QList<QSize> sizes = ProgramIcon().availableSizes();
+    platform::ProgramFolder::SetProgramFolder({});
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "IconArt.h"
 #include "Preview.h"
 #include "ScreenArt.h"
 #include "ThemeLayout.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         }
         files += static_cast<int>(artgen::WriteScreens(dataFolder).size());
         files += static_cast<int>(artgen::WriteToolbar(dataFolder).size());
+        files += static_cast<int>(artgen::WriteIcons(dataFolder).size());
         std::printf("kestrova-artgen: %d files written under %s\n", files, qPrintable(dataFolder));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kestrova-artgen: %s\n", error.what());
