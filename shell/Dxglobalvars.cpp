@@ -1,10 +1,13 @@
 #include "Dxglobalvars.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
+#include "dialogs/Versioncheck.h"
 #include "platform/ProgramFolder.h"
 
 namespace shell {
@@ -29,6 +32,18 @@ QColor LabelColor(std::int32_t alpha, const std::array<std::uint8_t, 3>& rgb) {
 
 SpritePtr NewSprite(TScene& scene) {
     return scene.DX9Vars.Device ? scene.DX9Vars.Device->CreateSprite() : nullptr;
+}
+
+// Characters that would change how text around them is drawn (direction marks and overrides,
+// invisible joiners, line separators) or that have no picture at all.
+bool IsInvisibleControl(QChar c) {
+    switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph: return true;
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -84,7 +99,7 @@ void BuildScene(TScene& scene, game::Game& game) {
         label.Font = scene.LabelFont;
     }
     ReadTitleLabel(LayoutFilePath(), scene.Labels[TitleLabel]);
-    state.Labels.TitleText.clear();
+    state.Labels.TitleText = TitleAnnouncementText(scene.TitleAnnouncement, scene.Labels[TitleLabel]);
 
     state.Screen.GameReady = true;
     state.Clock.Timer.ShowTimer = true;
@@ -146,13 +161,31 @@ void DrawPiece(TScene& scene, platform::Sprite* sprite, const game::TPieceSprite
 
 void DrawLabel(TScene& scene, const LabelStyle& label, const std::string& text) {
     if (!label.Font || !label.Sprite || text.empty()) return;
-    const QString shown = QString::fromStdString(text);
+    const QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
+    const int count = static_cast<int>(lines.size());
+    const int lineHeight = count > 1 ? QFontMetrics(label.Font->QtFont()).height() : label.H;
     const int s = label.ShadowOffset;
-    const int top = label.Y + scene.ToolbarOffset;
-    label.Font->DrawText(*label.Sprite, shown, QRect(label.X + s, top + s, label.W, label.H), label.Align,
-                         LabelColor(label.ShadowAlpha, label.ShadowColor));
-    label.Font->DrawText(*label.Sprite, shown, QRect(label.X, top, label.W, label.H), label.Align,
-                         LabelColor(label.TextAlpha, label.TextColor));
+    int top = label.Y + scene.ToolbarOffset + (label.H - count * lineHeight) / 2;
+    for (const QString& line : lines) {
+        label.Font->DrawText(*label.Sprite, line, QRect(label.X + s, top + s, label.W, lineHeight), label.Align,
+                             LabelColor(label.ShadowAlpha, label.ShadowColor));
+        label.Font->DrawText(*label.Sprite, line, QRect(label.X, top, label.W, lineHeight), label.Align,
+                             LabelColor(label.TextAlpha, label.TextColor));
+        top += lineHeight;
+    }
+}
+
+std::string TitleAnnouncementText(const std::string& announcement, const LabelStyle& label) {
+    if (!label.Font) return {};
+    const QFontMetrics metrics(label.Font->QtFont());
+    QStringList shown;
+    for (const std::string& line : dialogs::AnnouncementLines(announcement)) {
+        QString plain = QString::fromStdString(line);
+        plain.removeIf(IsInvisibleControl);
+        plain = plain.trimmed();
+        if (!plain.isEmpty()) shown.append(metrics.elidedText(plain, Qt::ElideRight, std::max(label.W, 0)));
+    }
+    return shown.join(QLatin1Char('\n')).toStdString();
 }
 
 void DrawPencilMarks(TScene& scene, const game::GameState& state, int cell) {

@@ -59,6 +59,8 @@ struct TScene {
 
     LabelArray Labels;
     LabelFontSettings FontSettings;
+    // The version check's announcement (empty: none), shown as the title line by every scene build.
+    std::string TitleAnnouncement;
     ThemeLists Themes;
 
     std::int32_t SceneAlpha = 255;  // alpha of every picture and piece, 0..255
@@ -90,8 +92,12 @@ bool DrawPicture(TScene& scene, platform::Sprite* sprite, const platform::Textur
                  int y);
 // Draws one piece (a cell record or a palette slot) from the pieces picture in its own batch.
 void DrawPiece(TScene& scene, platform::Sprite* sprite, const game::TPieceSprite& piece, int pieceWidth);
-// Draws a label's shadow and text; nothing without a font or for an empty text.
+// Draws a label's shadow and text; nothing without a font or for an empty text. A text of
+// several lines ('\n' between them) is drawn line under line, the block centred on the label.
 void DrawLabel(TScene& scene, const LabelStyle& label, const std::string& text);
+// The announcement as the Title label shows it: at most two lines of plain text, each cut to
+// the label's width; empty without a font.
+std::string TitleAnnouncementText(const std::string& announcement, const LabelStyle& label);
 // Draws the pencil marks of one board cell.
 void DrawPencilMarks(TScene& scene, const game::GameState& state, int cell);
 // Loads a picture file; none when there is no device or the file is missing or unreadable.

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRect>
+#include <QRegularExpression>
+#include <QSet>
 #include <QString>
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/Aboutlayout.h"
 #include "engine/Sudokudata.h"
 #include "platform/IniFile.h"
 
@@ -219,6 +224,88 @@ TEST(ProgramFolder, TheProgramIconComesInEverySizeDesktopsAskForOnAClearGround) 
             EXPECT_LT(qAlpha(icon.pixel(corner)), 64) << "rounded corners on a clear ground";
         EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
     }
+}
+
+TEST(ProgramFolder, TheAboutPictureCoversTheAboutBoxWithPlaquesOfTheLabelsGreyUnderTheLabels) {
+    using namespace dialogs;
+    const QImage picture(DataDir + "/Pictures/about.png");
+    ASSERT_EQ(picture.size(), QSize(AboutPictureWidth, AboutPictureHeight));
+    const QColor grey(AboutLabelGrey, AboutLabelGrey, AboutLabelGrey);
+    for (const AboutRect& place : {AboutVersionTag, AboutLinkPanel}) {
+        const QRect inner = QRect(place.X, place.Y, place.W, place.H).adjusted(6, 6, -6, -6);
+        for (const QPoint at : {inner.topLeft(), inner.center(), inner.bottomRight()})
+            EXPECT_EQ(picture.pixelColor(at), grey) << at.x() << ", " << at.y();
+    }
+}
+
+// The local files a help page refers to (links, pictures, style sheets), with the fragment
+// each link names, if any.
+struct HelpReference {
+    QString page;
+    QString target;
+};
+
+std::vector<HelpReference> HelpReferences(const QString& folder) {
+    static const QRegularExpression reference(R"re((?:href|src)="([^"]*)"|url\("?([^")]*)"?\))re");
+    std::vector<HelpReference> found;
+    const QStringList files = QDir(folder).entryList({"*.html", "*.css"}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        QFile in(folder + "/" + file);
+        if (!in.open(QIODevice::ReadOnly)) ADD_FAILURE() << file.toStdString() << " cannot be read";
+        const QString text = QString::fromUtf8(in.readAll());
+        for (auto match = reference.globalMatch(text); match.hasNext();) {
+            const auto hit = match.next();
+            found.push_back({file, hit.captured(1).isEmpty() ? hit.captured(2) : hit.captured(1)});
+        }
+    }
+    return found;
+}
+
+TEST(ProgramFolder, TheHelpFileIsABookWhoseLinksAndPicturesAllLieInTheProgramFolder) {
+    platform::IniFile layout((DataDir + "/Sudoku.ini").toStdString());
+    const QString helpFile = QString::fromStdString(layout.ReadString("Help", "HelpFile", ""));
+    ASSERT_FALSE(helpFile.isEmpty());
+    const QFileInfo index(DataDir + "/" + helpFile);
+    ASSERT_TRUE(index.isFile()) << helpFile.toStdString();
+    const QString folder = index.absolutePath();
+
+    QSet<QString> linkedPages;
+    const std::vector<HelpReference> references = HelpReferences(folder);
+    EXPECT_GT(references.size(), 100u);
+    for (const auto& [page, target] : references) {
+        const std::string where = page.toStdString() + ": " + target.toStdString();
+        EXPECT_FALSE(target.contains(':') || target.startsWith("//")) << where << " (the book must work offline)";
+        const QString file = target.section('#', 0, 0);
+        const QString fragment = target.section('#', 1);
+        const QFileInfo info(folder + "/" + (file.isEmpty() ? page : file));
+        if (!info.isFile()) {
+            ADD_FAILURE() << where << " names no file";
+            continue;
+        }
+        EXPECT_TRUE(info.canonicalFilePath().startsWith(QFileInfo(folder).canonicalFilePath() + "/")) << where;
+        if (file.endsWith(".html") && page == index.fileName()) linkedPages.insert(file);
+        if (!fragment.isEmpty()) {
+            QFile linked(info.filePath());
+            EXPECT_TRUE(linked.open(QIODevice::ReadOnly) &&
+                        QString::fromUtf8(linked.readAll()).contains("id=\"" + fragment + "\""))
+                << where << ": no such place in the page";
+        }
+        if (file.endsWith(".png")) {
+            EXPECT_FALSE(QImage(info.filePath()).isNull()) << where;
+        }
+    }
+    for (const QString& page : QDir(folder).entryList({"*.html"}, QDir::Files)) {
+        if (page != index.fileName()) {
+            EXPECT_TRUE(linkedPages.contains(page)) << page.toStdString() << " is not in the contents";
+        }
+    }
+}
+
+TEST(ProgramFolder, TheShippedGameAsksNoServerAndItsWebLinkOpensTheHelpBook) {
+    platform::IniFile layout((DataDir + "/Sudoku.ini").toStdString());
+    EXPECT_EQ(layout.ReadString("Version", "URL", "missing"), "");
+    EXPECT_EQ(layout.ReadString("About", "Contact", "missing"), "");
+    EXPECT_EQ(layout.ReadString("About", "Web", ""), layout.ReadString("Help", "HelpFile", ""));
 }
 
 }  // namespace

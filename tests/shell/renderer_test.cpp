@@ -1,6 +1,11 @@
 // The renderer: what a frame shows for each screen and state, drawn into the frame image.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
+
 #include "ProgramFixture.h"
 #include "game/FakeGameWindow.h"
 #include "platform/ProgramFolder.h"
@@ -153,6 +158,52 @@ TEST_F(RendererTest, TitleAndEndScreensShowOnlyTheirPictures) {
     frame = Render();
     for (const QPoint at : {QPoint(0, 0), QPoint(400, 300), QPoint(30, 570), CellAt(0)})
         EXPECT_EQ(frame.pixel(at), qRgb(0, 0, 0)) << "with no end picture the end screen is black";
+}
+
+TEST_F(RendererTest, TheVersionAnnouncementIsTheTitleLineInTwoPlainLinesCutToTheLabelsWidth) {
+    scene.TitleAnnouncement = "Version 2.0 is here.\r\n" + std::string(300, 'W') + "\r\nA third line";
+    BuildScene(scene, game);
+    const QStringList lines = QString::fromStdString(game.State.TitleText).split('\n');
+    ASSERT_EQ(lines.size(), 2) << game.State.TitleText;
+    EXPECT_EQ(lines[0], "Version 2.0 is here.");
+    const QFontMetrics metrics(scene.LabelFont->QtFont());
+    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << "the long line is cut with an ellipsis";
+    EXPECT_LE(metrics.horizontalAdvance(lines[1]), 780);
+
+    // The two lines lie one above the other, the block centred on the label (20, 560, 780 x 24).
+    game.State.ScreenMode = game::TScreenMode::Title;
+    const QImage frame = Render();
+    const int lineHeight = metrics.height();
+    const int top = 560 + (24 - 2 * lineHeight) / 2;
+    const auto yellowIn = [&](int from, int to) {
+        int count = 0;
+        for (int y = std::max(from, 0); y < std::min(to, 600); ++y)
+            for (int x = 0; x < 800; ++x) {
+                const QColor c = frame.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 200 && c.blue() < 80) ++count;
+            }
+        return count;
+    };
+    EXPECT_GT(yellowIn(top, top + lineHeight), 0) << "first line";
+    EXPECT_GT(yellowIn(top + lineHeight, top + 2 * lineHeight), 0) << "second line";
+    EXPECT_EQ(yellowIn(0, top), 0);
+    EXPECT_EQ(yellowIn(top + 2 * lineHeight, 600), 0);
+
+    // Every scene build shows it again, as the toolbar toggle does.
+    ReleaseScene(scene);
+    game.State.TitleText.clear();
+    BuildScene(scene, game);
+    EXPECT_EQ(QString::fromStdString(game.State.TitleText).split('\n'), lines);
+}
+
+TEST_F(RendererTest, NothingInTheAnnouncementIsInterpreted) {
+    scene.TitleAnnouncement = "<b>New</b> <a href=\"x\">version</a> \xe2\x80\xae!won\xe2\x80\xac &amp; \x1b[1m";
+    BuildScene(scene, game);
+    EXPECT_EQ(game.State.TitleText, "<b>New</b> <a href=\"x\">version</a> !won &amp; [1m");
+
+    scene.TitleAnnouncement.clear();
+    BuildScene(scene, game);
+    EXPECT_EQ(game.State.TitleText, "");
 }
 
 TEST_F(RendererTest, LabelsCarryTheirTextAndTheTimerStaysEmptyWhileHidden) {

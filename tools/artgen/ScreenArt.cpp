@@ -10,6 +10,7 @@
 #include "Artkit.h"
 #include "StyleKit.h"
 #include "ThemeStyle.h"
+#include "dialogs/Aboutlayout.h"
 
 namespace artgen {
 
@@ -49,6 +50,16 @@ void LabelBandAt(QPainter& painter, const LabelPlace& place) {
     shade.setColorAt(0.3, QColor(0, 0, 0, 140));
     shade.setColorAt(1, QColor(0, 0, 0, 140));
     painter.fillRect(band, shade);
+}
+
+// A light plaque of the About box's label grey, framed in oak, for labels to sit on.
+void Plaque(QPainter& painter, const dialogs::AboutRect& place, double radius) {
+    const QRectF rect(place.X, place.Y, place.W, place.H);
+    SoftShadow(painter, RoundedRect(rect, radius), QPointF(1, 2), 3, QColor(0, 0, 0, 170));
+    painter.fillPath(RoundedRect(rect.adjusted(-2, -2, 2, 2), radius + 2), QColor(150, 100, 52));
+    painter.fillPath(RoundedRect(rect.adjusted(-1, -1, 1, 1), radius + 1), QColor(96, 60, 28));
+    const int grey = dialogs::AboutLabelGrey;
+    painter.fillPath(RoundedRect(rect, radius), QColor(grey, grey, grey));
 }
 
 }  // namespace
@@ -115,10 +126,47 @@ QImage EndPicture() {
     return image;
 }
 
+QImage AboutPicture() {
+    using namespace dialogs;
+    QImage image = WoodTexture(AboutPictureWidth, AboutPictureHeight, Walnut, 4100u);
+    QPainter painter(&image);
+    PreparePainter(painter);
+    QRadialGradient light(QPointF(200, 50), 260);
+    light.setColorAt(0, QColor(255, 220, 160, 60));
+    light.setColorAt(0.6, QColor(0, 0, 0, 0));
+    light.setColorAt(1, QColor(0, 0, 0, 150));
+    painter.fillRect(image.rect(), light);
+
+    GoldName(painter, QPointF(200, 42), 52);
+    SpacedWord(painter, "SUDOKU", QPointF(200, 84), 11, QColor(246, 228, 188));
+
+    // A given and a piece of the player on either side of the name.
+    const auto style = MakeWoodStyle();
+    const int side = 38;
+    const struct {
+        QPointF centre;
+        double turn;
+        Look look;
+        int digit;
+    } pieces[] = {{{34, 46}, -9, Look::Given, 1}, {{366, 46}, 8, Look::Player, 3}};
+    for (const auto& piece : pieces) {
+        painter.save();
+        painter.translate(piece.centre);
+        painter.rotate(piece.turn);
+        painter.drawImage(QPointF(-side / 2.0, -side / 2.0), style->Piece(piece.look, piece.digit, side));
+        painter.restore();
+    }
+
+    Plaque(painter, AboutVersionTag, 4);
+    Plaque(painter, AboutLinkPanel, 6);
+    return image;
+}
+
 std::vector<QString> WriteScreens(const QString& dataFolder) {
     SavePng(TitlePicture(), dataFolder + "/Pictures/title.png");
     SavePng(EndPicture(), dataFolder + "/Pictures/end.png");
-    return {"Pictures/title.png", "Pictures/end.png"};
+    SavePng(AboutPicture(), dataFolder + "/Pictures/about.png");
+    return {"Pictures/title.png", "Pictures/end.png", "Pictures/about.png"};
 }
 
 }  // namespace artgen

@@ -1,5 +1,5 @@
-// The pictures of the layout file: the title screen and the end screen, and where the Title
-// label sits on the title screen.
+// The pictures of the layout file (the title screen and the end screen, and where the Title
+// label sits on the title screen) and the About box's background.
 #pragma once
 
 #include <QImage>
@@ -20,8 +20,12 @@ QImage TitlePicture();
 // The end screen, 800 x 600, shown while the program says goodbye.
 QImage EndPicture();
 
-// Writes "Pictures/title.png" and "Pictures/end.png" under `dataFolder`; returns the paths
-// written, relative to it.
+// The About box's background, 401 x 169: the name on walnut, with light plaques where the
+// dialog puts its version label and its links.
+QImage AboutPicture();
+
+// Writes "Pictures/title.png", "Pictures/end.png" and "Pictures/about.png" under `dataFolder`;
+// returns the paths written, relative to it.
 std::vector<QString> WriteScreens(const QString& dataFolder);
 
 }  // namespace artgen
