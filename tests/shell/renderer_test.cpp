@@ -163,15 +163,15 @@ TEST_F(RendererTest, TitleAndEndScreensShowOnlyTheirPictures) {
 TEST_F(RendererTest, TheVersionAnnouncementIsTheTitleLineInTwoPlainLinesCutToTheLabelsWidth) {
     scene.TitleAnnouncement = "Version 2.0 is here.\r\n" + std::string(300, 'W') + "\r\nA third line";
     BuildScene(scene, game);
-    const QStringList lines = QString::fromStdString(game.State.TitleText).split('\n');
-    ASSERT_EQ(lines.size(), 2) << game.State.TitleText;
+    const QStringList lines = QString::fromStdString(game.State.Labels.TitleText).split('\n');
+    ASSERT_EQ(lines.size(), 2) << game.State.Labels.TitleText;
     EXPECT_EQ(lines[0], "Version 2.0 is here.");
     const QFontMetrics metrics(scene.LabelFont->QtFont());
     EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << "the long line is cut with an ellipsis";
     EXPECT_LE(metrics.horizontalAdvance(lines[1]), 780);
 
     // The two lines lie one above the other, the block centred on the label (20, 560, 780 x 24).
-    game.State.ScreenMode = game::TScreenMode::Title;
+    game.State.Screen.ScreenMode = game::TScreenMode::Title;
     const QImage frame = Render();
     const int lineHeight = metrics.height();
     const int top = 560 + (24 - 2 * lineHeight) / 2;
@@ -191,19 +191,19 @@ TEST_F(RendererTest, TheVersionAnnouncementIsTheTitleLineInTwoPlainLinesCutToThe
 
     // Every scene build shows it again, as the toolbar toggle does.
     ReleaseScene(scene);
-    game.State.TitleText.clear();
+    game.State.Labels.TitleText.clear();
     BuildScene(scene, game);
-    EXPECT_EQ(QString::fromStdString(game.State.TitleText).split('\n'), lines);
+    EXPECT_EQ(QString::fromStdString(game.State.Labels.TitleText).split('\n'), lines);
 }
 
 TEST_F(RendererTest, NothingInTheAnnouncementIsInterpreted) {
     scene.TitleAnnouncement = "<b>New</b> <a href=\"x\">version</a> \xe2\x80\xae!won\xe2\x80\xac &amp; \x1b[1m";
     BuildScene(scene, game);
-    EXPECT_EQ(game.State.TitleText, "<b>New</b> <a href=\"x\">version</a> !won &amp; [1m");
+    EXPECT_EQ(game.State.Labels.TitleText, "<b>New</b> <a href=\"x\">version</a> !won &amp; [1m");
 
     scene.TitleAnnouncement.clear();
     BuildScene(scene, game);
-    EXPECT_EQ(game.State.TitleText, "");
+    EXPECT_EQ(game.State.Labels.TitleText, "");
 }
 
 TEST_F(RendererTest, LabelsCarryTheirTextAndTheTimerStaysEmptyWhileHidden) {
