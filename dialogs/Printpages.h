@@ -15,14 +15,14 @@ inline constexpr std::size_t MaxPagePuzzles = 6;
 
 // What one page shows.
 struct PageDescription {
-    std::string ThemeName;                                // folder name of the print theme
-    std::string PuzzlesPerPage = "1";                     // "1", "2", "4" or "6": names the middle template
-    std::int32_t PrintSize = 4;                           // board size: names the table template
-    std::array<std::string, MaxPagePuzzles> PagePuzzles;  // engine answers: digit, given flag per cell
+    std::string ThemeName;                                  // folder name of the print theme
+    std::string PuzzlesPerPage = "1";                       // "1", "2", "4" or "6": names the middle template
+    std::int32_t PrintSize = 4;                             // board size: names the table template
+    std::array<std::string, MaxPagePuzzles> PagePuzzles{};  // engine answers: digit, given flag per cell
     std::array<std::int32_t, MaxPagePuzzles> PagePuzzleNumbers{};
     std::array<std::int32_t, MaxPagePuzzles> PageLevels{};  // 1..5; another value prints no name
-    std::array<std::string, MaxPagePuzzles> PagePatternNames;
-    std::vector<std::string> LevelNames;  // names of the levels 1..5 (UTF-8)
+    std::array<std::string, MaxPagePuzzles> PagePatternNames{};
+    std::vector<std::string> LevelNames{};  // names of the levels 1..5 (UTF-8)
 };
 
 // The templates of one theme for one page, as read (empty when missing).
