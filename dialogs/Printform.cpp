@@ -395,10 +395,7 @@ void TForm5::UnlockPrintOptions() {
     for (std::size_t i = 0; i < lists.size(); ++i) lists[i]->setEnabled(savedListStates_[i]);
 }
 
-void TForm5::NavigatePreview(const QString& url) {
-    CppWebBrowser1->Navigate(url);
-    while (CppWebBrowser1->Busy()) QCoreApplication::processEvents();
-}
+void TForm5::NavigatePreview(const QString& url) { CppWebBrowser1->Navigate(url); }
 
 void TForm5::FormShow() {
     if (!pageMode_) return;
@@ -419,14 +416,14 @@ void TForm5::Button1Click() {
     const platform::PrintResult result =
         platform::PrintPage({folder_ + PuzzlePageFile, pdf, pdfOnly_, platform::PdfPaper::SystemDefault});
     QGuiApplication::restoreOverrideCursor();
-    switch (result.Outcome) {
-        case platform::PrintOutcome::Printed: outcome_ = {true, {}}; break;
-        case platform::PrintOutcome::SavedAsPdf:
+    switch (result.Status) {
+        case platform::PrintStatus::Printed: outcome_ = {true, {}}; break;
+        case platform::PrintStatus::SavedAsPdf:
             outcome_ = {true, pdf};
             Label6->setText(texts_.PdfSavedText + QLatin1Char('\n') + QString::fromStdString(pdf));
             Label6->show();
             break;
-        case platform::PrintOutcome::Failed:
+        case platform::PrintStatus::Failed:
             Label6->setText(texts_.PrintFailedText);
             Label6->show();
             break;

@@ -141,9 +141,9 @@ PrintResult PrintPage(const PrintJob& job) {
     if (toPdf) {
         std::error_code error;
         std::filesystem::rename(temporary, job.PdfFile, error);
-        if (error) return {PrintOutcome::Failed, 0};
+        if (error) return {PrintStatus::Failed, 0};
     }
-    result.Outcome = toPdf ? PrintOutcome::SavedAsPdf : PrintOutcome::Printed;
+    result.Status = toPdf ? PrintStatus::SavedAsPdf : PrintStatus::Printed;
     return result;
 }
 

@@ -46,10 +46,9 @@ public:
     explicit WebView(QWidget* parent = nullptr);
 
     // Shows the page of a "file://" URL, or nothing for "about:blank" and for a page that
-    // cannot be read (false then). The page is read and laid out before this returns.
+    // cannot be read (false then). The page is read and laid out before this returns, so
+    // there is never a load in progress to wait for.
     bool Navigate(const QString& url);
-    // True while a page is being loaded; loading is synchronous, so never after Navigate.
-    bool Busy() const { return false; }
     // The URL last navigated to.
     const QString& LocationUrl() const { return location_; }
 
@@ -71,9 +70,9 @@ struct PrintJob {
 };
 
 // What a print did.
-enum class PrintOutcome { Printed, SavedAsPdf, Failed };
+enum class PrintStatus { Printed, SavedAsPdf, Failed };
 struct PrintResult {
-    PrintOutcome Outcome = PrintOutcome::Failed;
+    PrintStatus Status = PrintStatus::Failed;
     int Pages = 0;  // pages printed or written
 };
 

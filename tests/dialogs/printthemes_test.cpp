@@ -144,7 +144,7 @@ TEST(ShippedPrintThemesTest, EveryCountAndSizeFitsItsPagesOnA4AndLetter) {
                 for (const platform::PdfPaper paper : {platform::PdfPaper::A4, platform::PdfPaper::Letter}) {
                     const platform::PrintResult result =
                         platform::PrintPage({folder + SolutionPageFile, folder + "fit.pdf", true, paper});
-                    EXPECT_EQ(result.Outcome, platform::PrintOutcome::SavedAsPdf);
+                    EXPECT_EQ(result.Status, platform::PrintStatus::SavedAsPdf);
                     EXPECT_EQ(result.Pages, expected) << theme << ", " << count << " of " << size << "x" << size
                                                       << (paper == platform::PdfPaper::A4 ? " on A4" : " on Letter");
                 }
