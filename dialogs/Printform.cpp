@@ -179,7 +179,7 @@ void TForm5::Prepare(const PrintRequest& request) {
     pageMode_ = request.Mode == PrintMode::Page;
     SetCaptionForMode();
     if (pageMode_) {
-        Select(ComboBox1, 3);
+        Select(ComboBox1, static_cast<int>(PuzzlesPerPageChoices.size()) - 1);  // 6
         Select(ComboBox2, DialogSizeIndex(9));
         Select(ComboBox3, 0);
         PreparePagePrint();
@@ -256,8 +256,7 @@ void TForm5::LoadPrintPatterns(std::int32_t size) {
 
 void TForm5::PreparePagePrint() {
     pageMode_ = true;
-    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox5}) list->setEnabled(true);
-    ComboBox4->setEnabled(true);
+    for (QComboBox* list : OptionLists()) list->setEnabled(true);
     InvalidatePrint();
     Button3->setEnabled(true);
     Button3->setDefault(true);

@@ -5,10 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -56,13 +56,10 @@ TEST(ShippedPrintThemes, EveryThemeHasItsFrameArrangementsGridsAndNumbers) {
         const std::string frame = ReadTheme(theme, "html.htm");
         EXPECT_EQ(Count(frame, "[%MIDDLE%]"), 1);
         EXPECT_NE(frame.find("<meta charset=\"utf-8\">"), std::string::npos);
-        const std::smatch sheet = [&] {
-            std::smatch match;
-            std::regex_search(frame, match, std::regex("href=\"([^\"]+\\.css)\""));
-            return match;
-        }();
-        ASSERT_FALSE(sheet.empty());
-        EXPECT_FALSE(ReadTheme(theme, QString::fromStdString(sheet[1].str())).empty());
+        const QRegularExpressionMatch sheet =
+            QRegularExpression("href=\"([^\"]+\\.css)\"").match(QString::fromStdString(frame));
+        ASSERT_TRUE(sheet.hasMatch());
+        EXPECT_FALSE(ReadTheme(theme, sheet.captured(1)).empty());
 
         for (const int count : {1, 2, 4, 6})
             EXPECT_EQ(Count(ReadTheme(theme, QStringLiteral("middle%1.htm").arg(count)), "[%TABLE%]"), count);
@@ -83,14 +80,15 @@ TEST(ShippedPrintThemes, EveryThemeHasItsFrameArrangementsGridsAndNumbers) {
 }
 
 TEST(ShippedPrintThemes, GridLinesFollowTheEngineRegions) {
-    const std::regex cellClasses("<td class=\"([^\"]*)\"[^>]*>\\[%NUM%\\]");
+    const QRegularExpression cellClasses("<td class=\"([^\"]*)\"[^>]*>\\[%NUM%\\]");
     for (const QString& theme : Themes()) {
         for (int n = 4; n <= 9; ++n) {
             SCOPED_TRACE(theme.toStdString() + ", " + std::to_string(n) + "x" + std::to_string(n));
             const std::vector<int> region = Regions(n);
-            const std::string table = ReadTheme(theme, QStringLiteral("table%1.htm").arg(n));
+            const QString table = QString::fromStdString(ReadTheme(theme, QStringLiteral("table%1.htm").arg(n)));
             int k = 0;
-            for (std::sregex_iterator it(table.begin(), table.end(), cellClasses), end; it != end; ++it, ++k) {
+            for (QRegularExpressionMatchIterator it = cellClasses.globalMatch(table); it.hasNext(); ++k) {
+                const QRegularExpressionMatch cell = it.next();
                 ASSERT_LT(k, n * n);
                 const int r = k / n;
                 const int c = k % n;
@@ -100,7 +98,7 @@ TEST(ShippedPrintThemes, GridLinesFollowTheEngineRegions) {
                 if (c == 0 || at(r, c - 1) != at(r, c)) expected += " l";
                 if (r == n - 1) expected += " b";
                 if (c == n - 1) expected += " r";
-                EXPECT_EQ((*it)[1].str(), expected) << "cell " << r << "-" << c;
+                EXPECT_EQ(cell.captured(1).toStdString(), expected) << "cell " << r << "-" << c;
             }
             EXPECT_EQ(k, n * n);
         }
