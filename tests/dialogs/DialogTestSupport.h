@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -13,8 +14,9 @@ class TempFolder {
 public:
     std::string Path() const { return dir_.path().toStdString(); }
     std::string File(const std::string& name) const { return Path() + "/" + name; }
-    // Writes `text` to the file `name` and returns its full path.
+    // Writes `text` to the file `name` (making its folders) and returns its full path.
     std::string Write(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories(std::filesystem::path(File(name)).parent_path());
         std::ofstream(File(name), std::ios::binary) << text;
         return File(name);
     }
