@@ -208,7 +208,7 @@ xm::Instrument ElectricPiano(double tick) {
     return instrument;
 }
 
-xm::Instrument PluckedBass(double) {
+xm::Instrument PluckedBass(double tick) {
     const double rate = 11025;
     const double f = Hertz(36);
     std::vector<Partial> string;
@@ -220,7 +220,9 @@ xm::Instrument PluckedBass(double) {
     AddStrike(s, rate, 0, f, string, 1.0, 0.002);
     AddNoiseBurst(s, rate, 0, 0.03, 180, 0.8, 0.5, 0.001, 0.008, 15);
     Truncate(s, rate, 1.2, 0.3);
-    return FromSignal("plucked bass", s, rate, f, 36);
+    xm::Instrument instrument = FromSignal("plucked bass", s, rate, f, 36);
+    instrument.volume = Held(tick, 0, 0.12);
+    return instrument;
 }
 
 xm::Instrument WoodFlute(double tick) {

@@ -19,9 +19,10 @@ xm::Instrument Harp(double tick);
 xm::Instrument MusicBox(double tick);
 xm::Instrument GlassBell(double tick);
 xm::Instrument ElectricPiano(double tick);
-xm::Instrument PluckedBass(double tick);
 
-// Held sounds: they sound while the key is down and fade after the key-off.
+// Held sounds: they sound while the key is down and fade after the key-off. The plucked
+// bass rings out on its own while held, a key-off damps it.
+xm::Instrument PluckedBass(double tick);
 xm::Instrument WoodFlute(double tick);
 xm::Instrument GlassLead(double tick);
 xm::Instrument Pad(double tick);

@@ -57,7 +57,7 @@ Song WoodPiece() {
     song.rowsPerBar = 12;
     song.bars = 32;
     song.rowsPerPattern = 48;
-    song.gain = 0.91;  // levels the four pieces to the same loudness
+    song.gain = 0.85;  // levels the four pieces to the same loudness
     const int bar = song.rowsPerBar;
     const double tick = TickOf(song.tempo);
     song.instruments = {Kalimba(tick), Marimba(tick),  WoodFlute(tick), PluckedBass(tick),
@@ -75,7 +75,7 @@ Song WoodPiece() {
         "G4/2 B4/2 D5/2 G5/4 F#5/2 | E5/4 D5/2 B4/6 | C5/2 E5/2 G5/2 E5/4 C5/2 | D5/4 E5/2 F#5/4 A5/2 | "
         "G5/4 F#5/2 G5/2 D5/4 | B4/2 C5/2 D5/2 E5/4 G5/2 | ";
 
-    Part melody{kalimba, 1, 160};
+    Part melody{kalimba, 2, 160};
     melody.Add(Melody(verse + "C5/4 B4/2 A4/4 F#4/2 | G4/6 r/2 B4/2 C5/2", 0, bar, 50));
     melody.Add(
         Melody("D5/2 B4/2 D5/2 G5/4 A5/2 | B5/4 A5/2 F#5/6 | G5/2 E5/2 C5/2 E5/4 G5/2 | D5/6 B4/6 | "
@@ -95,13 +95,13 @@ Song WoodPiece() {
     woodwind.Add(Moved(Beneath(homecoming, chords, 3), 0, 0, 0.4));
     woodwind.notes = Humanised(woodwind.notes, 2, 102);
 
-    Part mallets{marimba, 2, 112};
+    Part mallets{marimba, 3, 112};
     mallets.Add(Humanised(Accented(Arpeggio(chords, "0 1 2 3 2 1", 2, 47, 28, 12), 6, 6), 3, 103));
 
-    Part tines{kalimba, 2, 190};
+    Part tines{kalimba, 3, 190};
     tines.Add(Humanised(Arpeggio(Bars(chords, 16, 24, bar), "0 2 1 3 1 2", 2, 60, 18, 12), 2, 104));
 
-    Part strings{bass, 1, 128};
+    Part strings{bass, 2, 128, true};
     strings.Add(Humanised(Bass(chords, "R/6 5/6", 36, 50), 2, 105));
 
     Part shakers{shaker, 1, 170};
@@ -133,7 +133,7 @@ Song NightPiece() {
     song.rowsPerBar = 16;
     song.bars = 20;
     song.rowsPerPattern = 64;
-    song.gain = 0.85;  // levels the four pieces to the same loudness
+    song.gain = 0.775;  // levels the four pieces to the same loudness
     const int bar = song.rowsPerBar;
     const double tick = TickOf(song.tempo);
     song.instruments = {GlassBell(tick), ElectricPiano(tick), Pad(tick),  SubBass(tick),
@@ -153,22 +153,22 @@ Song NightPiece() {
         "r/4 A4/4 C5/4 E5/4 | G5/8 D5/4 B4/4 | A4/4 C5/4 E5/8 | D5/4 B4/4 G#4/8",
         0, bar, 44);
 
-    Part melody{bell, 2, 150};
+    Part melody{bell, 3, 150};
     melody.Add(Humanised(tune, 2, 201));
     // The same line three sixteenths later, softer and on the other side: a glassy echo.
     Part echo{bell, 2, 96};
     echo.Add(Humanised(Moved(tune, 3, 0, 0.42), 2, 202));
 
-    Part ripples{piano, 2, 110};
+    Part ripples{piano, 3, 110};
     ripples.Add(Arpeggio(Bars(chords, 0, 8, bar), "1 3 2 4", 4, 53, 18, 8));
     ripples.Add(Arpeggio(Bars(chords, 8, 16, bar), "0 2 1 3 2 4 3 1", 2, 53, 17, 6));
     ripples.Add(Arpeggio(Bars(chords, 16, 20, bar), "1 3 2 4", 4, 53, 18, 8));
     ripples.notes = Humanised(Accented(ripples.notes, 8, 3), 2, 203);
 
-    Part strings{pad, 4, 128, true};
+    Part strings{pad, 8, 128, true};
     strings.Add(Voicings(chords, 4, 55, 72, 21));
 
-    Part low{sub, 1, 128, true};
+    Part low{sub, 2, 128, true};
     low.Add(Bass(chords, "R/16", 36, 24));
 
     Part kicks{kick, 1, 128};
@@ -189,7 +189,7 @@ Song TitlePiece() {
     song.rowsPerBar = 16;
     song.bars = 32;
     song.rowsPerPattern = 64;
-    song.gain = 1.04;  // levels the four pieces to the same loudness
+    song.gain = 0.93;  // levels the four pieces to the same loudness
     const int bar = song.rowsPerBar;
     const double tick = TickOf(song.tempo);
     song.instruments = {Kalimba(tick), MusicBox(tick), Harp(tick),      Pad(tick),      PluckedBass(tick),
@@ -212,13 +212,13 @@ Song TitlePiece() {
     // The verse's last bar leads on into the answer; in the reprise it falls back to the start.
     const std::vector<Note> reprise = Melody(verse + "E5/4 G5/4 E5/4 C#5/4", 24, bar, 50);
 
-    Part melody{kalimba, 1, 150};
+    Part melody{kalimba, 2, 150};
     melody.Add(Melody(verse + "C#5/4 E5/4 A5/4 G5/4", 0, bar, 50));
     melody.Add(answer);
     melody.Add(reprise);
     melody.notes = Humanised(Accented(melody.notes, 4, 3), 3, 301);
 
-    Part sparkle{musicBox, 1, 190};
+    Part sparkle{musicBox, 2, 190};
     sparkle.Add(Moved(answer, 0, 12, 0.36));
     sparkle.Add(Moved(reprise, 0, 12, 0.36));
 
@@ -228,13 +228,13 @@ Song TitlePiece() {
                                 16, bar, 27),
                          2, 302));
 
-    Part strums{harp, 2, 90};
+    Part strums{harp, 3, 90};
     strums.Add(Humanised(Accented(Arpeggio(chords, "0 1 2 3 4 3 2 1", 2, 50, 24, 8), 4, 5), 3, 303));
 
-    Part strings{pad, 4, 128, true};
+    Part strings{pad, 8, 128, true};
     strings.Add(Voicings(Bars(chords, 8, 32, bar), 4, 57, 74, 18));
 
-    Part low{bass, 1, 128};
+    Part low{bass, 2, 128, true};
     low.Add(Humanised(Bass(chords, "R/6 R/2 5/6 8/2", 36, 44), 2, 304));
 
     Part shakers{shaker, 1, 170};
@@ -255,7 +255,7 @@ Song EndPiece() {
     song.rowsPerBar = 12;
     song.bars = 32;
     song.rowsPerPattern = 48;
-    song.gain = 0.83;  // levels the four pieces to the same loudness
+    song.gain = 0.71;  // levels the four pieces to the same loudness
     const int bar = song.rowsPerBar;
     const double tick = TickOf(song.tempo);
     song.instruments = {MusicBox(tick), ElectricPiano(tick), Pad(tick), PluckedBass(tick), GlassLead(tick), Harp(tick)};
@@ -272,7 +272,7 @@ Song EndPiece() {
         "G5/6 F5/2 D5/4 | E5/8 G5/4";
     const std::vector<Note> reprise = Melody(verse, 24, bar, 48);
 
-    Part melody{musicBox, 2, 150};
+    Part melody{musicBox, 3, 150};
     melody.Add(Melody(verse, 0, bar, 48));
     melody.Add(
         Melody("A5/8 F5/4 | G5/4 E5/4 C5/4 | D5/6 E5/2 F5/4 | F5/8 D5/4 | Bb4/4 D5/4 G5/4 | "
@@ -289,16 +289,16 @@ Song EndPiece() {
     singer.Add(Moved(reprise, 0, -12, 0.3));
     singer.notes = Humanised(singer.notes, 2, 402);
 
-    Part waltz{piano, 3, 100};
+    Part waltz{piano, 6, 100};
     waltz.Add(Humanised(Stabs(chords, "4 8", 1, 3, 53, 20, 4), 2, 403));
 
-    Part strings{pad, 4, 128, true};
+    Part strings{pad, 8, 128, true};
     strings.Add(Voicings(Bars(chords, 8, 32, bar), 4, 57, 72, 17));
 
-    Part low{bass, 1, 128};
+    Part low{bass, 2, 128, true};
     low.Add(Humanised(Bass(chords, "R/4 r/8", 36, 54), 2, 404));
 
-    Part strums{harp, 2, 170};
+    Part strums{harp, 3, 170};
     strums.Add(Humanised(Arpeggio(Bars(chords, 16, 24, bar), "0 1 2 3 2 1", 2, 50, 22, 6), 2, 405));
 
     song.parts = {melody, singer, waltz, strings, low, strums};

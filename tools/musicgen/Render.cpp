@@ -6,7 +6,8 @@
 //   kestrova-audiorender [--seconds S] INPUT OUTPUT.wav
 //
 // A .wav INPUT is played once on one channel, to its end. Anything else is loaded as music
-// and played looping for S seconds (default 70), long enough to pass its loop point.
+// and played looping for S seconds; by default 6 s past its loop point, and at least 70 s.
+// For music it prints the loop point: where the end leads back into the start.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +66,30 @@ bool WriteWav(const std::string& path, const std::vector<char>& pcm) {
     return static_cast<bool>(out);
 }
 
+std::uint32_t Le(const std::vector<unsigned char>& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = (value << 8) | bytes.at(at + static_cast<std::size_t>(i));
+    return value;
+}
+
+// Seconds from the start of an XM module to the end of its last order, read from its
+// header and pattern lengths at its initial speed and tempo (what our modules keep, looping
+// from their last row); 0 when the file is no XM module.
+double XmLoopSeconds(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 336 || std::string(bytes.begin(), bytes.begin() + 17) != "Extended Module: ") return 0;
+    const std::uint32_t headerEnd = 60 + Le(bytes, 60, 4);
+    const std::uint32_t orders = Le(bytes, 64, 2), patterns = Le(bytes, 70, 2);
+    const std::uint32_t speed = Le(bytes, 76, 2), tempo = Le(bytes, 78, 2);
+    std::vector<std::uint32_t> rows;
+    for (std::size_t at = headerEnd; rows.size() < patterns; at += Le(bytes, at, 4) + Le(bytes, at + 7, 2))
+        rows.push_back(Le(bytes, at + 5, 2));
+    std::uint32_t total = 0;
+    for (std::uint32_t i = 0; i < orders; ++i) total += rows.at(bytes.at(80 + i));
+    return tempo == 0 ? 0 : total * speed * 2.5 / tempo;
+}
+
 int Usage() {
     std::fprintf(stderr, "usage: kestrova-audiorender [--seconds S] INPUT OUTPUT.wav\n");
     return 2;
@@ -72,7 +98,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 70;
+    double seconds = 0;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -83,7 +109,7 @@ int main(int argc, char** argv) {
         else
             files.push_back(arg);
     }
-    if (files.size() != 2 || seconds <= 0) return Usage();
+    if (files.size() != 2 || seconds < 0) return Usage();
     const std::string& input = files[0];
     const std::string& output = files[1];
     const std::string raw = output + ".raw";
@@ -116,10 +142,11 @@ int main(int argc, char** argv) {
         std::remove(raw.c_str());
         return 1;
     }
+    const double loop = isMusic ? XmLoopSeconds(input) : 0;
+    if (seconds == 0) seconds = std::max(70.0, loop + 6);
     const auto wanted = static_cast<long long>(seconds * Rate);
     while (startFrame < 0 || (isMusic ? framesMixed - startFrame < wanted : endFrame < 0))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const double duration = music != nullptr ? Mix_MusicDuration(music) : 0;
     Mix_CloseAudio();
     Mix_FreeMusic(music);
     Mix_FreeChunk(chunk);
@@ -142,6 +169,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrova-audiorender: cannot write %s\n", output.c_str());
         return 1;
     }
-    if (isMusic) std::printf("module length %.2f s\n", duration);
+    if (isMusic) std::printf("loop point %.3f s, recorded %.3f s\n", loop, seconds);
     return 0;
 }

@@ -155,7 +155,7 @@ std::vector<Note> Stabs(const std::vector<Span>& spans, std::string_view offsets
             if (offset >= span.length) continue;
             for (int i = 0; i < count; ++i)
                 notes.push_back({span.row + offset, tones[static_cast<std::size_t>(first + i)],
-                                 std::min(length, span.length - offset), volume, i});
+                                 std::min(length, span.length - offset), volume});
         }
     }
     return notes;
@@ -209,7 +209,7 @@ std::vector<Note> Voicings(const std::vector<Span>& spans, int voices, int low, 
                 continue;
             }
             held[v] = notes.size();
-            notes.push_back({span.row, best[v], span.length, volume, static_cast<int>(v)});
+            notes.push_back({span.row, best[v], span.length, volume});
         }
         previous = best;
     }
@@ -304,14 +304,25 @@ xm::Module Song::Build() const {
     for (const Part& part : parts) {
         std::vector<Note> notes = part.notes;
         std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.row < b.row; });
-        std::vector<std::vector<const Note*>> byVoice(static_cast<std::size_t>(part.voices));
-        int turn = 0;
-        for (const Note& note : notes) {
-            int voice = note.voice;
-            if (voice < 0) voice = turn++ % part.voices;
-            if (voice >= part.voices) Fail(name + ": a note names a voice its part lacks");
+        for (const Note& note : notes)
             if (note.row < 0 || note.row >= rows) Fail(name + ": a note lies outside the piece");
-            xm::Cell& target = cell(note.row, base + voice);
+        // Each note to the channel that has rested longest. The piece loops, so a second pass
+        // starts from where the first ended: the first bar's notes then avoid the channels
+        // still sounding the last bar's, as at any other bar line.
+        std::vector<std::size_t> channelOf(notes.size());
+        std::vector<int> restingSince(static_cast<std::size_t>(part.voices), -rows);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int& since : restingSince) since -= rows;
+            for (std::size_t i = 0; i < notes.size(); ++i) {
+                const auto rested = std::min_element(restingSince.begin(), restingSince.end());
+                channelOf[i] = static_cast<std::size_t>(rested - restingSince.begin());
+                *rested = part.release ? notes[i].row + notes[i].length : notes[i].row;
+            }
+        }
+        std::vector<std::vector<const Note*>> byVoice(static_cast<std::size_t>(part.voices));
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            const Note& note = notes[i];
+            xm::Cell& target = cell(note.row, base + static_cast<int>(channelOf[i]));
             if (target.note != 0) Fail(name + ": two notes in one cell at row " + std::to_string(note.row));
             target.note = xm::NoteOf(note.pitch);
             target.instrument = static_cast<std::uint8_t>(part.instrument);
@@ -319,15 +330,17 @@ xm::Module Song::Build() const {
             target.volume = static_cast<std::uint8_t>(0x10 + std::clamp(volume, 1, 64));
             target.effect = xm::EffectPanning;
             target.parameter = static_cast<std::uint8_t>(part.panning);
-            byVoice[static_cast<std::size_t>(voice)].push_back(&note);
+            byVoice[channelOf[i]].push_back(&note);
         }
+        // Held sounds key off after their length; one held past the end keys off at the
+        // start's row it reaches, unless that channel has a note by then.
         if (part.release)
             for (std::size_t v = 0; v < byVoice.size(); ++v) {
                 const auto& line = byVoice[v];
                 for (std::size_t i = 0; i < line.size(); ++i) {
-                    const int off = line[i]->row + line[i]->length;
-                    const bool beforeNext = i + 1 == line.size() || off < line[i + 1]->row;
-                    if (off < rows && beforeNext) cell(off, base + static_cast<int>(v)).note = xm::KeyOff;
+                    const int end = line[i]->row + line[i]->length;
+                    const int next = i + 1 < line.size() ? line[i + 1]->row : rows + line[0]->row;
+                    if (end < next) cell(end % rows, base + static_cast<int>(v)).note = xm::KeyOff;
                 }
             }
         base += part.voices;

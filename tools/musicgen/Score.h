@@ -17,10 +17,9 @@ int PitchOf(std::string_view name);
 
 struct Note {
     int row;
-    int pitch;       // MIDI
-    int length;      // rows; a part that releases its notes keys off after this many rows
-    int volume;      // 0 .. 64
-    int voice = -1;  // the part's channel to play on; -1 takes the next channel in turn
+    int pitch;   // MIDI
+    int length;  // rows; a part that releases its notes keys off after this many rows
+    int volume;  // 0 .. 64
 };
 
 // A melody or line as text: tokens "name/length" ("E5/4", "F#4/2"), "r/length" for a rest,
@@ -57,14 +56,12 @@ std::vector<Note> Arpeggio(const std::vector<Span>& spans, std::string_view figu
                            int length);
 
 // Struck chords: in each span, at every offset of `offsets` (rows from the span's start,
-// "4 8"), the chord's tones `first` .. `first + count - 1` counted upward from `low`, tone i
-// on voice i - first of the part.
+// "4 8"), the chord's tones `first` .. `first + count - 1` counted upward from `low`.
 std::vector<Note> Stabs(const std::vector<Span>& spans, std::string_view offsets, int first, int count, int low,
                         int volume, int length);
 
 // Held chords of `voices` tones between `low` and `high`, each led to the nearest tones of
-// the next chord; tone i of every chord goes to voice i of the part. A tone that stays
-// over a bar line is held, not struck again.
+// the next chord. A tone that stays from one chord to the next is held, not struck again.
 std::vector<Note> Voicings(const std::vector<Span>& spans, int voices, int low, int high, int volume);
 
 // A bass line: per span the figure "R/6 5/6" (R the chord's bass, 1 its root, 3, 5, 7 its
@@ -86,7 +83,10 @@ void Humanise(std::vector<Note>& notes, int amount, std::uint64_t seed);
 // Notes moved by `rows` and `semitones`, their volume scaled by `gain`.
 std::vector<Note> Moved(std::vector<Note> notes, int rows, int semitones = 0, double gain = 1.0);
 
-// One instrument's notes, played on `voices` channels of their own.
+// One instrument's notes, played on `voices` channels of their own. Each note takes the
+// channel that has rested longest (a held sound's channel rests from its key-off, a ringing
+// sound's from its start), so that a new note seldom cuts one still sounding and a held
+// chord releases on its channels while the next rises on others.
 struct Part {
     Part(int instrument_, int voices_, int panning_, bool release_ = false)
         : instrument(instrument_), voices(voices_), panning(panning_), release(release_) {}
