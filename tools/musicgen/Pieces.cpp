@@ -133,7 +133,7 @@ Song NightPiece() {
     song.rowsPerBar = 16;
     song.bars = 20;
     song.rowsPerPattern = 64;
-    song.gain = 0.775;  // levels the four pieces to the same loudness
+    song.gain = 0.82;  // levels the four pieces to the same loudness
     const int bar = song.rowsPerBar;
     const double tick = TickOf(song.tempo);
     song.instruments = {GlassBell(tick), ElectricPiano(tick), Pad(tick),  SubBass(tick),
@@ -166,10 +166,10 @@ Song NightPiece() {
     ripples.notes = Humanised(Accented(ripples.notes, 8, 3), 2, 203);
 
     Part strings{pad, 8, 128, true};
-    strings.Add(Voicings(chords, 4, 55, 72, 21));
+    strings.Add(Voicings(chords, 4, 55, 72, 18));
 
     Part low{sub, 2, 128, true};
-    low.Add(Bass(chords, "R/16", 36, 24));
+    low.Add(Bass(chords, "R/16", 36, 20));
 
     Part kicks{kick, 1, 128};
     kicks.Add(Beat("X.........x.....", 8 * bar, 8 * bar, DrumNote, 30, 22, 0));
@@ -189,7 +189,7 @@ Song TitlePiece() {
     song.rowsPerBar = 16;
     song.bars = 32;
     song.rowsPerPattern = 64;
-    song.gain = 0.93;  // levels the four pieces to the same loudness
+    song.gain = 0.95;  // levels the four pieces to the same loudness
     const int bar = song.rowsPerBar;
     const double tick = TickOf(song.tempo);
     song.instruments = {Kalimba(tick), MusicBox(tick), Harp(tick),      Pad(tick),      PluckedBass(tick),
@@ -232,7 +232,7 @@ Song TitlePiece() {
     strums.Add(Humanised(Accented(Arpeggio(chords, "0 1 2 3 4 3 2 1", 2, 50, 24, 8), 4, 5), 3, 303));
 
     Part strings{pad, 8, 128, true};
-    strings.Add(Voicings(Bars(chords, 8, 32, bar), 4, 57, 74, 18));
+    strings.Add(Voicings(Bars(chords, 8, 32, bar), 4, 57, 74, 15));
 
     Part low{bass, 2, 128, true};
     low.Add(Humanised(Bass(chords, "R/6 R/2 5/6 8/2", 36, 44), 2, 304));
@@ -255,7 +255,7 @@ Song EndPiece() {
     song.rowsPerBar = 12;
     song.bars = 32;
     song.rowsPerPattern = 48;
-    song.gain = 0.71;  // levels the four pieces to the same loudness
+    song.gain = 0.755;  // levels the four pieces to the same loudness
     const int bar = song.rowsPerBar;
     const double tick = TickOf(song.tempo);
     song.instruments = {MusicBox(tick), ElectricPiano(tick), Pad(tick), PluckedBass(tick), GlassLead(tick), Harp(tick)};
@@ -285,12 +285,12 @@ Song EndPiece() {
     singer.Add(
         Melody("A4/4 D5/4 F5/4 | E5/8 C5/4 | D5/4 F5/4 Bb5/4 | A5/4 C6/8 | Bb5/6 A5/2 G5/4 | "
                "A5/6 G5/2 E5/4 | D5/4 F5/4 A5/4 | F5/6 E5/6",
-               16, bar, 28));
-    singer.Add(Moved(reprise, 0, -12, 0.3));
+               16, bar, 34));
+    singer.Add(Moved(reprise, 0, -12, 0.25));
     singer.notes = Humanised(singer.notes, 2, 402);
 
     Part waltz{piano, 6, 100};
-    waltz.Add(Humanised(Stabs(chords, "4 8", 1, 3, 53, 20, 4), 2, 403));
+    waltz.Add(Humanised(Stabs(chords, "4 8", 1, 3, 53, 14, 4), 2, 403));
 
     Part strings{pad, 8, 128, true};
     strings.Add(Voicings(Bars(chords, 8, 32, bar), 4, 57, 72, 17));
