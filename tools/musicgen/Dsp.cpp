@@ -68,20 +68,6 @@ void AddSweep(Signal& out, double rate, double start, double length, double from
     }
 }
 
-Biquad Biquad::LowPass(double rate, double frequency, double q) {
-    const double w = 2.0 * Pi * frequency / rate;
-    const double alpha = std::sin(w) / (2.0 * q);
-    const double c = std::cos(w);
-    Biquad f;
-    const double a0 = 1 + alpha;
-    f.b0_ = (1 - c) / 2 / a0;
-    f.b1_ = (1 - c) / a0;
-    f.b2_ = (1 - c) / 2 / a0;
-    f.a1_ = -2 * c / a0;
-    f.a2_ = (1 - alpha) / a0;
-    return f;
-}
-
 Biquad Biquad::HighPass(double rate, double frequency, double q) {
     const double w = 2.0 * Pi * frequency / rate;
     const double alpha = std::sin(w) / (2.0 * q);
@@ -185,13 +171,6 @@ double Peak(const Signal& signal) {
     return peak;
 }
 
-double Rms(const Signal& signal) {
-    if (signal.empty()) return 0;
-    double sum = 0;
-    for (double x : signal) sum += x * x;
-    return std::sqrt(sum / static_cast<double>(signal.size()));
-}
-
 Signal KWeighted(const Signal& signal, double rate) {
     Biquad shelf = Biquad::HighShelf(rate, 1681.974, 0.7071752, 3.999844);
     Biquad highPass = Biquad::HighPass(rate, 38.13547, 0.5003270);
@@ -213,8 +192,6 @@ double MomentaryLoudness(const Signal& plain, double rate) {
     }
     return std::sqrt(loudest);
 }
-
-double Decibels(double x) { return x > 0 ? 20.0 * std::log10(x) : -200.0; }
 
 double FromDecibels(double db) { return std::pow(10.0, db / 20.0); }
 

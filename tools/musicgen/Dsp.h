@@ -24,8 +24,6 @@ public:
     double Uniform();
     // Uniform in [-1, 1).
     double Bipolar() { return 2.0 * Uniform() - 1.0; }
-    // Uniform in [low, high).
-    double Range(double low, double high) { return low + (high - low) * Uniform(); }
 
 private:
     std::uint64_t state_;
@@ -54,7 +52,6 @@ void AddSweep(Signal& out, double rate, double start, double length, double from
 // A second-order filter section (the usual audio cookbook forms).
 class Biquad {
 public:
-    static Biquad LowPass(double rate, double frequency, double q = 0.7071);
     static Biquad HighPass(double rate, double frequency, double q = 0.7071);
     static Biquad BandPass(double rate, double frequency, double q);
     static Biquad HighShelf(double rate, double frequency, double q, double gainDb);
@@ -83,8 +80,6 @@ void Mix(Signal& out, const Signal& source, std::size_t offset, double gain);
 
 // The largest absolute sample.
 double Peak(const Signal& signal);
-// Root mean square of the whole signal.
-double Rms(const Signal& signal);
 // The signal through the frequency weighting of loudness meters (ITU-R BS.1770's "K"
 // weighting: a 4 dB shelf above about 1.7 kHz, where the ear is keenest, and a high-pass
 // at 38 Hz).
@@ -93,8 +88,7 @@ Signal KWeighted(const Signal& signal, double rate);
 // the end: how loud a short sound is heard, not lowered by its quiet tail nor raised by its
 // shortness (a loudness meter's "momentary" loudness, of full scale rather than in LUFS).
 double MomentaryLoudness(const Signal& signal, double rate);
-// 20 log10(x), with -200 for silence.
-double Decibels(double x);
+// The amplitude of a level in dB of full scale: 10^(db/20).
 double FromDecibels(double db);
 
 // Samples rounded to 16-bit after multiplying by 32767; values beyond full scale throw, so
