@@ -1,6 +1,8 @@
 // The shipped themes, pictures and toolbar images fit together and fit the 800 x 600 scene:
 // every picture a file names exists with the size the game cuts it by, pieces, palette,
 // pencil marks and labels sit where the board does not, and the grid marks every region.
+// Every theme and the layout file name their music and effects, which lie in the program
+// folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -306,6 +308,33 @@ TEST(ProgramFolder, TheShippedGameAsksNoServerAndItsWebLinkOpensTheHelpBook) {
     EXPECT_EQ(layout.ReadString("Version", "URL", "missing"), "");
     EXPECT_EQ(layout.ReadString("About", "Contact", "missing"), "");
     EXPECT_EQ(layout.ReadString("About", "Web", ""), layout.ReadString("Help", "HelpFile", ""));
+// A path value of a data file names an existing file inside the program folder.
+::testing::AssertionResult NamesAFileInside(const QString& folder, const std::string& value) {
+    if (value.empty()) return ::testing::AssertionFailure() << "no value";
+    const QFileInfo file(folder + "/" + QString::fromStdString(value));
+    const QString root = QDir(DataDir).canonicalPath() + "/";
+    if (!file.isFile()) return ::testing::AssertionFailure() << value << " names no file";
+    if (!file.canonicalFilePath().startsWith(root)) return ::testing::AssertionFailure() << value << " lies outside";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(ProgramFolder, EveryThemeAndTheLayoutFileNameTheirMusicAndEffectsInsideTheProgramFolder) {
+    const char* keys[] = {"Music",     "PiecePickup",  "PieceDrop",  "GameStart",   "GamePause",     "GameResume",
+                          "GameEndOK", "GameEndError", "PieceInErr", "PieceOutErr", "GameEndTimeout"};
+    for (const Theme& theme : Themes()) {
+        SCOPED_TRACE(theme.Name());
+        std::vector<std::string> effects;
+        for (const char* key : keys) {
+            const std::string value = theme.ini.ReadString("SFX", key, "");
+            EXPECT_TRUE(NamesAFileInside(DataDir + "/Themes", value)) << key;
+            if (key != keys[0]) effects.push_back(value);
+        }
+        std::sort(effects.begin(), effects.end());
+        EXPECT_EQ(std::unique(effects.begin(), effects.end()), effects.end()) << "each slot has its own effect";
+    }
+    platform::IniFile layout((DataDir + "/Sudoku.ini").toStdString());
+    for (const char* section : {"Title", "End"})
+        EXPECT_TRUE(NamesAFileInside(DataDir, layout.ReadString(section, "Music", ""))) << section << "/Music";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 #include <stdexcept>
+#include <utility>
 
 #include "Artkit.h"
 
@@ -25,6 +26,15 @@ QImage PiecesSheet(const ThemeStyle& style, const ThemeLayout& layout) {
 namespace {
 
 QString SizeName(int n) { return QString("%1x%1").arg(n); }
+
+// The ten effect keys in slot order and the files kestrova-musicgen (tools/musicgen) writes
+// for them in each style's "sfx" folder.
+constexpr std::pair<const char*, const char*> EffectFiles[] = {
+    {"PiecePickup", "pickup.wav"},     {"PieceDrop", "drop.wav"},      {"GameStart", "start.wav"},
+    {"GamePause", "pause.wav"},        {"GameResume", "resume.wav"},   {"GameEndOK", "solved.wav"},
+    {"GameEndError", "errors.wav"},    {"PieceInErr", "occupied.wav"}, {"PieceOutErr", "offboard.wav"},
+    {"GameEndTimeout", "timeout.wav"},
+};
 
 void WriteText(const QString& path, const QString& text) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -95,6 +105,8 @@ std::vector<QString> WriteTheme(const ThemeStyle& style, const ThemeLayout& layo
         const QPoint& slot = layout.palette[static_cast<std::size_t>(d)];
         out << "Sprite" << d << "X=" << slot.x() << "\nSprite" << d << "Y=" << slot.y() << "\n";
     }
+    out << "\n[SFX]\nMusic=" << key << "/music.xm\n";
+    for (const auto& [slot, file] : EffectFiles) out << slot << "=" << key << "/sfx/" << file << "\n";
     const LabelColours colours = style.Labels();
     out << "\n[Labels]\n";
     LabelKeys(out, "Status", StatusPlace, colours.statusText, colours.statusShadow);

@@ -57,8 +57,10 @@ QImage PiecesSheet(const ThemeStyle& style, const ThemeLayout& layout);
 QString WriteBackground(const ThemeStyle& style, const QString& dataFolder);
 
 // Writes the theme file "Themes/<n>x<n> <key>.ini" under `dataFolder` and the pictures it
-// names under "Themes/<key>/<n>x<n>/" (all but the background). Returns the paths written,
-// relative to `dataFolder`.
+// names under "Themes/<key>/<n>x<n>/" (all but the background). The file also names the
+// style's music "<key>/music.xm" and its ten effects "<key>/sfx/*.wav", which
+// kestrova-musicgen (tools/musicgen) writes. Returns the paths written, relative to
+// `dataFolder`.
 std::vector<QString> WriteTheme(const ThemeStyle& style, const ThemeLayout& layout, const QString& dataFolder);
 
 }  // namespace artgen
