@@ -308,6 +308,8 @@ TEST(ProgramFolder, TheShippedGameAsksNoServerAndItsWebLinkOpensTheHelpBook) {
     EXPECT_EQ(layout.ReadString("Version", "URL", "missing"), "");
     EXPECT_EQ(layout.ReadString("About", "Contact", "missing"), "");
     EXPECT_EQ(layout.ReadString("About", "Web", ""), layout.ReadString("Help", "HelpFile", ""));
+}
+
 // A path value of a data file names an existing file inside the program folder.
 ::testing::AssertionResult NamesAFileInside(const QString& folder, const std::string& value) {
     if (value.empty()) return ::testing::AssertionFailure() << "no value";
