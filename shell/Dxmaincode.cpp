@@ -18,7 +18,12 @@
 #include <QWidget>
 
 #include "dialogs/Createsudokuform.h"
+#include "dialogs/Aboutform.h"
+#include "dialogs/Helpfile.h"
 #include "dialogs/Mainoptions.h"
+#include "dialogs/Newversioncheck.h"
+#include "dialogs/Printform.h"
+#include "dialogs/Printthemes.h"
 #include "game/Gameclock.h"
 #include "game/Newgame.h"
 #include "game/Screens.h"
@@ -143,6 +148,7 @@ TForm1::TForm1(const std::string& programFolder, QWidget* parent)
 
     const LayoutSettings layout = ReadLayoutSettings(LayoutFilePath());
     scene_.FontSettings = {layout.FontHeight, layout.FontFace, layout.TypeQuality};
+    helpFileName_ = layout.HelpFile;
     userSettings_ = dialogs::LoadSettings(settings_, dialogs::Today());
     audio_.Sound().SetVolumes(userSettings_.MusicVolume, userSettings_.EffectsVolume);
     ToolBar1->setVisible(userSettings_.ShowToolbar);
@@ -155,12 +161,16 @@ TForm1::TForm1(const std::string& programFolder, QWidget* parent)
     if (audio != game::AudioStart::Opened)
         QMessageBox::critical(nullptr, ProgramTitle, QString::fromStdString(game::AudioStartMessage(audio)));
     scene_.OnPresent = [this](const QImage& frame) { ShowFrame(frame); };
+    // Before any timer runs: the check waits for its answer (a few seconds at most).
+    if (userSettings_.VersionCheckDue) scene_.TitleAnnouncement = dialogs::CheckForNewVersion();
     BuildScene(scene_, game_);
 
     Form2 = new dialogs::TForm2(this);
     Form2->setObjectName("Form2");
     Form3 = new dialogs::TForm3([this](int volume) { audio_.Sound().ChooseMusicVolume(volume); },
                                 [this](int volume) { audio_.Sound().ChooseEffectsVolume(volume); }, this);
+    Form4 = new dialogs::TForm4(this);
+    Form5 = new dialogs::TForm5(this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         adjustSize();
@@ -272,14 +282,14 @@ void TForm1::RunCommand(game::CommandId command) {
         case CommandId::ShowProgress: game::ShowProgress1Click(game_); break;
         case CommandId::ShowErrors: game::ShowErrors1Click(game_, Action(command)->isChecked()); break;
         case CommandId::AutoPencil: game::AutoPencil1Click(game_, Action(command)->isChecked()); break;
-        case CommandId::PrintThisSudoku: break;
-        case CommandId::PrintPage: break;
+        case CommandId::PrintThisSudoku: Print(true); break;
+        case CommandId::PrintPage: Print(false); break;
         case CommandId::Exit: game::ShowEndScreen(game_); break;
         case CommandId::SoundOptions: Form3->Execute(audio_.Sound().MusicVolume(), audio_.Sound().EffectsVolume()); break;
         case CommandId::SelectLanguage: break;
         case CommandId::ShowToolbar: ShowToolbar1Click(); break;
-        case CommandId::Help: break;
-        case CommandId::About: break;
+        case CommandId::Help: dialogs::OpenHelpFile(helpFileName_); break;
+        case CommandId::About: Form4->exec(); break;
     }
 }
 
@@ -334,6 +344,19 @@ void TForm1::CreateSudoku1Click() {
                                      outcome.ChosenPatternText, chosen.ThemeChoice,
                                      chosen.PatternChoice};
     game::ChooseNewPuzzle(game_, puzzle, chosen.Timer, outcome.Accepted);
+}
+
+void TForm1::Print(bool thisSudoku) {
+    const game::GameState& state = game_.State;
+    dialogs::PrintRequest request;
+    request.Mode = thisSudoku ? dialogs::PrintMode::Single : dialogs::PrintMode::Page;
+    if (thisSudoku)
+        request.Current = {state.Board.BoardSize,          state.Puzzle.Level, state.Puzzle.PuzzleNumber,
+                           state.Puzzle.CurrentPatternText, {},                 state.Puzzle.CurrentPuzzleAnswer};
+    request.Themes = dialogs::ListPrintThemes();
+    request.DefaultTheme = ReadLayoutSettings(LayoutFilePath()).PrintDefaultTheme;
+    request.LevelNames.assign(state.Texts.LevelNames.begin(), state.Texts.LevelNames.end());
+    Form5->Execute(request);
 }
 
 void TForm1::DelayCreateTimerTimer() {

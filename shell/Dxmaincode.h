@@ -31,6 +31,8 @@ class QToolBar;
 namespace dialogs {
 class TForm2;
 class TForm3;
+class TForm4;
+class TForm5;
 }
 
 namespace shell {
@@ -119,6 +121,8 @@ public:
     QTimer* DelayCreateTimer;
     dialogs::TForm2* Form2;
     dialogs::TForm3* Form3;
+    dialogs::TForm4* Form4;
+    dialogs::TForm5* Form5;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -132,6 +136,8 @@ private:
     void CarryOut(game::WindowRequest request);
     void CreateSudoku1Click();
     void ShowToolbar1Click();
+    // The print dialog for a page of new puzzles, or for the puzzle in play.
+    void Print(bool thisSudoku);
     void SaveSettings();
 
     WindowAudio audio_;  // before game_, which plays on it
@@ -146,6 +152,7 @@ private:
     QImage frame_;
     QString versionLabel_;
     std::string userFolder_;
+    std::string helpFileName_;  // the layout file's HelpFile, relative to the program folder
     bool released_ = false;
     // Declared last: its thread ticks on the game, so it ends before the game goes.
     ClockDriver clock_;

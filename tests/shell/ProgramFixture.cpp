@@ -1,7 +1,10 @@
 #include "ProgramFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 
 #include <sstream>
@@ -117,8 +120,13 @@ std::string ProgramFolder::ThemeFile(int size) const {
 }
 
 void ProgramFolder::Write(const std::string& relative, const std::string& contents) const {
-    QFile file(QString::fromStdString(Path() + "/" + relative));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(contents.data(), static_cast<qint64>(contents.size()));
+    const QString path = QString::fromStdString(Path() + "/" + relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(contents.data(), static_cast<qint64>(contents.size())) ==
+                             static_cast<qint64>(contents.size());
+    EXPECT_TRUE(written) << relative;
 }
 
 void ProgramFolder::Save(const std::string& relative, const QImage& image) const {
