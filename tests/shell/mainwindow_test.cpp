@@ -21,6 +21,7 @@
 
 #include "ProgramFixture.h"
 #include "dialogs/Createsudokuform.h"
+#include "dialogs/Printform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
@@ -158,8 +159,11 @@ TEST_F(MainWindowTest, MenusAndToolbarAreBuiltAsTabled) {
         item->setEnabled(true);
         action->setEnabled(true);
         QSignalSpy clicked(item, &QAction::triggered);
+        // The dialogs a button opens are cancelled at once.
         if (std::string(button.runs) == "CreateSudoku1")
             QTimer::singleShot(0, &window, [&window] { window.Form2->Button3->click(); });
+        if (std::string(button.runs).rfind("Print", 0) == 0)
+            QTimer::singleShot(0, &window, [&window] { window.Form5->Button2->click(); });
         action->trigger();
         EXPECT_EQ(clicked.count(), 1) << button.name;
         item->setEnabled(wasEnabled);
