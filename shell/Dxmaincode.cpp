@@ -29,13 +29,12 @@
 #include "game/Screens.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserFolders.h"
+#include "platform/Version.h"
 
 namespace shell {
 
 namespace {
 
-constexpr int VersionMajor = 1;
-constexpr int VersionMinor = 3;
 constexpr int ButtonWidth = 39;
 constexpr int ButtonHeight = 38;
 constexpr int ImageSize = 32;
@@ -136,7 +135,7 @@ TForm1::TForm1(const std::string& programFolder, QWidget* parent)
     connect(DelayCreateTimer, &QTimer::timeout, this, &TForm1::DelayCreateTimerTimer);
 
     // Construction proper.
-    versionLabel_ = QStringLiteral("Kestrova v%1.%2").arg(VersionMajor).arg(VersionMinor);
+    versionLabel_ = QStringLiteral("Kestrova v%1.%2").arg(platform::VersionMajor).arg(platform::VersionMinor);
     game::GameState& state = game_.State;
     state.Puzzle.ThemeChoice = -1;
     state.Puzzle.PatternChoice = -1;
