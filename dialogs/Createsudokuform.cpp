@@ -17,7 +17,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <chrono>
+#include "platform/Random.h"
+
 
 namespace dialogs {
 
@@ -61,8 +62,7 @@ bool IsFieldChange(Qt::FocusReason reason) {
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent),
-      generator_(static_cast<std::mt19937::result_type>(
-          std::random_device{}() ^ static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()))) {
+      generator_(platform::ClockSeed()) {
     setObjectName(QStringLiteral("Form2"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -1,5 +1,7 @@
 #include "Newpuzzlechoices.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -9,11 +11,6 @@ namespace dialogs {
 
 namespace {
 
-std::string TwoDigits(std::int32_t value) {
-    std::string text = std::to_string(value);
-    if (text.size() < 2) text.insert(0, 2 - text.size(), '0');
-    return text;
-}
 
 // The seconds of a countdown of `minutes`, kept within 32 bits for lengths a file may
 // state but no clock can hold.
@@ -45,7 +42,7 @@ void ApplyTimerControls(const NewPuzzleControls& controls, const std::vector<Tim
 std::string FormatTimeChoice(std::int32_t minutes) {
     if (minutes <= 0) return {};
     if (minutes > 5999) minutes = 5940;
-    return TwoDigits(minutes / 60) + ":" + TwoDigits(minutes % 60) + ":00";
+    return platform::TwoDigits(minutes / 60) + ":" + platform::TwoDigits(minutes % 60) + ":00";
 }
 
 std::vector<TimeChoice> BuildTimeChoices(const std::vector<std::int32_t>& minutes) {

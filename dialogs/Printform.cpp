@@ -1,5 +1,7 @@
 #include "Printform.h"
 
+#include "platform/Random.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -18,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <chrono>
 
 #include "Printthemes.h"
 #include "platform/WebView.h"
@@ -65,9 +66,7 @@ QString FileUrl(const std::string& path) { return QUrl::fromLocalFile(QString::f
 
 TForm5::TForm5(QWidget* parent)
     : QDialog(parent),
-      generator_(static_cast<std::mt19937::result_type>(
-          std::random_device{}() ^
-          static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()))) {
+      generator_(platform::ClockSeed()) {
     setObjectName(QStringLiteral("Form5"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -7,6 +7,7 @@
 #include "Boardinput.h"
 #include "Newgame.h"
 #include "engine/Sudokudata.h"
+#include "platform/Text.h"
 
 namespace game {
 
@@ -14,11 +15,6 @@ namespace {
 
 constexpr std::int64_t SecondsPerDay = 86400;
 
-std::string TwoDigits(std::int64_t value) {
-    std::string text = std::to_string(value);
-    if (text.size() < 2) text.insert(0, 2 - text.size(), '0');
-    return text;
-}
 
 void SetPauseChecked(Game& game, bool checked) { game.Window.SetCommandChecked(CommandId::Pause, checked); }
 
@@ -80,7 +76,7 @@ void ClockTick(GameState& state, const platform::Clock& clock) {
 std::string FormatClockTime(std::int64_t seconds) {
     if (seconds < 0) seconds = -seconds;
     if (seconds >= SecondsPerDay) seconds %= SecondsPerDay;
-    return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds % 3600 / 60) + ":" + TwoDigits(seconds % 60);
+    return platform::TwoDigits(seconds / 3600) + ":" + platform::TwoDigits(seconds % 3600 / 60) + ":" + platform::TwoDigits(seconds % 60);
 }
 
 void UpdateTimeDisplay(Game& game) {

@@ -1,7 +1,8 @@
 #include "Playaids.h"
 
+#include "platform/Random.h"
+
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "Gameclock.h"
@@ -59,9 +60,7 @@ void EnableBoardAids(Game& game, bool enabled) {
 }  // namespace
 
 CellRandom::CellRandom()
-    : generator_(static_cast<std::mt19937::result_type>(
-          std::random_device{}() ^
-          static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()))) {}
+    : generator_(platform::ClockSeed()) {}
 
 CellRandom::CellRandom(std::uint32_t seed) : generator_(seed) {}
 

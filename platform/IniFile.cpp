@@ -1,10 +1,11 @@
 #include "platform/IniFile.h"
 
+#include "platform/Text.h"
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <unordered_set>
 
 namespace platform {
 
@@ -18,15 +19,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// The name as the index keys it: ASCII letters folded to lower case.
-std::string Folded(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded) c = Lower(c);
-    return folded;
 }
 
 bool IsComment(std::string_view trimmed) {
@@ -113,7 +105,7 @@ void IniFile::Index() {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         std::string_view name;
         if (SectionName(lines_[i].text, name)) {
-            const auto [found, added] = sections_.try_emplace(Folded(name));
+            const auto [found, added] = sections_.try_emplace(FoldCase(name));
             if (added) {
                 found->second.Header = i;
                 sectionOrder_.emplace_back(name);
@@ -123,19 +115,19 @@ void IniFile::Index() {
         }
         std::string_view key, value;
         if (current == nullptr || !KeyValue(lines_[i].text, key, value)) continue;
-        if (current->Keys.try_emplace(Folded(key), i).second) current->Order.emplace_back(key);
+        if (current->Keys.try_emplace(FoldCase(key), i).second) current->Order.emplace_back(key);
     }
 }
 
 const IniFile::SectionIndex* IniFile::FindSection(std::string_view section) const {
-    const auto found = sections_.find(Folded(section));
+    const auto found = sections_.find(FoldCase(section));
     return found == sections_.end() ? nullptr : &found->second;
 }
 
 std::ptrdiff_t IniFile::FindValueLine(std::string_view section, std::string_view key) const {
     const SectionIndex* index = FindSection(section);
     if (index == nullptr) return -1;
-    const auto found = index->Keys.find(Folded(key));
+    const auto found = index->Keys.find(FoldCase(key));
     return found == index->Keys.end() ? -1 : static_cast<std::ptrdiff_t>(found->second);
 }
 

@@ -1,17 +1,13 @@
 #include "IniSlots.h"
 
+#include "Text.h"
+
 #include <algorithm>
 #include <string>
 
 namespace platform {
 
 namespace {
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
-           });
-}
 
 // The slot number of `digits` (1..2147483647, no leading zero), or 0.
 std::int64_t SlotNumber(std::string_view digits) {

@@ -8,6 +8,7 @@
 
 #include "Dxglobalvars.h"
 #include "platform/IniFile.h"
+#include "platform/Text.h"
 #include "platform/ProgramFolder.h"
 
 namespace shell {
@@ -19,14 +20,7 @@ bool FileExists(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), error);
 }
 
-// ASCII letters folded to lower case.
-std::string Folded(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return text;
-}
-
-bool HasIniExtension(const std::filesystem::path& file) { return Folded(file.extension().string()) == ".ini"; }
+bool HasIniExtension(const std::filesystem::path& file) { return platform::FoldCase(file.extension().string()) == ".ini"; }
 
 // The full path of a file a theme names (relative to the Themes folder); empty for an empty value.
 std::string ThemeValuePath(const std::string& value) {
@@ -51,7 +45,7 @@ ThemeLists ListThemes() {
     for (const std::filesystem::directory_entry& entry : entries)
         if (!entry.is_directory(error) && HasIniExtension(entry.path())) files.push_back(entry.path());
     std::sort(files.begin(), files.end(), [](const std::filesystem::path& a, const std::filesystem::path& b) {
-        const std::string x = Folded(a.filename().string()), y = Folded(b.filename().string());
+        const std::string x = platform::FoldCase(a.filename().string()), y = platform::FoldCase(b.filename().string());
         return x != y ? x < y : a.filename() < b.filename();
     });
     for (const std::filesystem::path& file : files) {

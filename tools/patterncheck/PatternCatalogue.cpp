@@ -1,35 +1,11 @@
 #include "PatternCatalogue.h"
 
-#include <algorithm>
-#include <cctype>
-#include <map>
+#include "platform/IniSlots.h"
+#include "platform/Text.h"
 
 namespace patterncheck {
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return text;
-}
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-int ToInt(const std::string& text, int fallback) {
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(text, &used);
-        return used == text.size() ? value : fallback;
-    } catch (const std::exception&) {
-        return fallback;
-    }
-}
 
 // The cell a symmetry maps (row, column) to.
 using CellMap = int (*)(int row, int column, int n);
@@ -44,41 +20,18 @@ bool Holds(const std::string& text, int n, CellMap map) {
 
 }  // namespace
 
-std::vector<CataloguePattern> ReadCatalogue(std::istream& in) {
-    // Keys per lower-case section, first value of a repeated key wins as in the game's reader.
-    std::vector<std::string> order;
-    std::map<std::string, std::map<std::string, std::string>> sections;
-    std::string section;
-    std::string line;
-    while (std::getline(in, line)) {
-        line = Trim(line);
-        if (line.empty() || line[0] == ';' || line[0] == '#') continue;
-        if (line.front() == '[' && line.back() == ']') {
-            section = Lower(Trim(line.substr(1, line.size() - 2)));
-            if (!sections.count(section)) order.push_back(section);
-            sections[section];
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (equals == std::string::npos || section.empty()) continue;
-        sections[section].emplace(Lower(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)));
-    }
-
+std::vector<CataloguePattern> ReadCatalogue(const platform::IniFile& catalogue) {
     std::vector<CataloguePattern> patterns;
-    for (const std::string& name : order) {
+    for (const std::string& section : catalogue.ReadSections()) {
         int size = 0;
         for (int n = 4; n <= 16; ++n)
-            if (name == std::to_string(n) + "x" + std::to_string(n)) size = n;
+            if (platform::EqualNoCase(section, std::to_string(n) + "x" + std::to_string(n))) size = n;
         if (size == 0) continue;
-        const auto& keys = sections[name];
-        const auto value = [&keys](const std::string& key) {
-            const auto found = keys.find(key);
-            return found == keys.end() ? std::string() : found->second;
-        };
-        const int count = ToInt(value("patterncount"), 0);
-        for (int slot = 1; slot <= count; ++slot) {
-            CataloguePattern pattern{size, slot, value("pattern" + std::to_string(slot) + "name"),
-                                     value("pattern" + std::to_string(slot))};
+        const std::int32_t count = catalogue.ReadInteger(section, "PatternCount", 0);
+        for (const std::int32_t slot : platform::PresentSlots(catalogue, section, "Pattern", "Name", count)) {
+            const std::string key = "Pattern" + std::to_string(slot);
+            CataloguePattern pattern{size, slot, catalogue.ReadString(section, key + "Name", ""),
+                                     catalogue.ReadString(section, key, "")};
             if (!pattern.name.empty() && !pattern.text.empty()) patterns.push_back(pattern);
         }
     }

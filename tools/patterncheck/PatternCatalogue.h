@@ -1,9 +1,10 @@
 // Reads the pattern catalogue file and judges the shape of its patterns.
 #pragma once
 
-#include <istream>
 #include <string>
 #include <vector>
+
+#include "platform/IniFile.h"
 
 namespace patterncheck {
 
@@ -15,10 +16,10 @@ struct CataloguePattern {
     std::string text;
 };
 
-// The patterns the dialogs offer for the sections "4x4" ... "16x16", in section order of
-// the file and slot order within a section. Section and key names match without regard
-// to case; a slot with an empty name or text is skipped, as the dialogs skip it.
-std::vector<CataloguePattern> ReadCatalogue(std::istream& in);
+// Every named pattern of the sections "4x4" ... "16x16", read as the game reads the file, in
+// section order and slot order within a section; a slot with an empty name or text is
+// skipped. Texts are not judged here (ShapeProblem does), so a bad one can be reported.
+std::vector<CataloguePattern> ReadCatalogue(const platform::IniFile& catalogue);
 
 // What is wrong with the text as a pattern of an n x n board, or "" when nothing is:
 // the length must be n * n and every character '0' or '1'.

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
@@ -106,12 +105,12 @@ Verdict Judge(const patterncheck::CataloguePattern& pattern, const Options& opti
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return Usage();
-    std::ifstream in(options.file);
-    if (!in) {
+    const platform::IniFile catalogue(options.file);
+    if (!catalogue.FileExists()) {
         std::cerr << "kestrova-patterncheck: cannot read " << options.file << "\n";
         return 2;
     }
-    const auto patterns = patterncheck::ReadCatalogue(in);
+    const auto patterns = patterncheck::ReadCatalogue(catalogue);
 
     std::printf("numbers %d..%d, limit %.0f ms, at most %llu attempts\n", options.first, options.last,
                 options.limitMs, static_cast<unsigned long long>(options.maxAttempts));
