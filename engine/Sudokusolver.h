@@ -26,18 +26,20 @@ struct TBoard {
     // An empty board of `cellCount` cells.
     void Clear(int cellCount) {
         std::memset(grid.data(), 0, static_cast<std::size_t>(cellCount));
-        for (int w = 0; w < static_cast<int>(empty.size()); ++w) {
-            const int left = cellCount - 64 * w;
+        for (std::size_t w = 0; w < empty.size(); ++w) {
+            const int left = cellCount - 64 * static_cast<int>(w);
             empty[w] = left >= 64 ? ~std::uint64_t{0} : left > 0 ? (std::uint64_t{1} << left) - 1 : 0;
         }
         for (CellSet& set : blocked) set = {};
     }
     // Puts `digit` (1..N) into the empty cell `cell`.
     void Place(const RegionTable& regions, int cell, int digit) {
-        grid[cell] = static_cast<std::uint8_t>(digit);
-        empty[cell >> 6] &= ~(std::uint64_t{1} << (cell & 63));
-        const CellSet& peers = regions.peers[cell];
-        for (std::size_t w = 0; w < peers.size(); ++w) blocked[digit][w] |= peers[w];
+        const auto at = static_cast<std::size_t>(cell);
+        grid[at] = static_cast<std::uint8_t>(digit);
+        empty[at >> 6] &= ~(std::uint64_t{1} << (at & 63));
+        const CellSet& peers = regions.peers[at];
+        CellSet& digitBlocked = blocked[static_cast<std::size_t>(digit)];
+        for (std::size_t w = 0; w < peers.size(); ++w) digitBlocked[w] |= peers[w];
     }
 };
 

@@ -176,7 +176,7 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
 
     // New lines take the ending most of the file uses (LF for a new file).
     std::size_t crlf = 0;
-    for (const Line& line : lines_) crlf += line.ending == "\r\n" ? 1 : 0;
+    for (const Line& line : lines_) crlf += line.ending == "\r\n" ? 1u : 0u;
     const std::string ending = (crlf * 2 > lines_.size()) ? "\r\n" : "\n";
 
     std::vector<Line> lines = lines_;

@@ -99,7 +99,8 @@ char DigitChar(int value) { return static_cast<char>(value <= 9 ? '0' + value : 
 
 std::string Bytes(const sudoku::ByteString& answer) {
     std::string text;
-    for (unsigned char byte : answer) {
+    for (const char c : answer) {
+        const auto byte = static_cast<unsigned char>(c);
         if (!text.empty()) text += ',';
         text += std::to_string(byte);
     }
@@ -132,7 +133,10 @@ std::string Readable(const sudoku::ByteString& answer, int n, std::int32_t numbe
 
 std::string ReadableCandidates(const sudoku::ByteString& answer) {
     std::string text;
-    for (unsigned char byte : answer) text += byte == 58 ? ',' : DigitChar(byte);
+    for (const char c : answer) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte == 58 ? ',' : DigitChar(byte);
+    }
     if (!text.empty()) text.pop_back();  // the last cell's separator
     return text + "\n";
 }
