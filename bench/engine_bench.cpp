@@ -32,7 +32,8 @@ void Generate(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             sudoku::TSudokuEngine engine;
             benchmark::DoNotOptimize(engine.GenerateSudoku(size, level, number));
-            millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            millis.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             attempts += static_cast<double>(engine.Attempts);
         }
     }
@@ -41,10 +42,7 @@ void Generate(benchmark::State& state) {
     state.counters["max_ms"] = millis.back();
     state.counters["mean_attempts"] = attempts / kNumbers;
 }
-BENCHMARK(Generate)
-    ->ArgsProduct({{4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(Generate)->ArgsProduct({{4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One large puzzle, number 1, level 1.
 void GenerateLarge(benchmark::State& state) {
@@ -64,8 +62,10 @@ BENCHMARK(GenerateLarge)->Arg(10)->Arg(12)->Unit(benchmark::kMillisecond)->Itera
 void Solve(benchmark::State& state, std::string rows) {
     sudoku::TSudoku grid(1);
     for (char ch : rows) {
-        if (ch == '/') grid.emplace_back();
-        else grid.back().push_back(static_cast<std::uint8_t>(ch - '0'));
+        if (ch == '/')
+            grid.emplace_back();
+        else
+            grid.back().push_back(static_cast<std::uint8_t>(ch - '0'));
     }
     sudoku::Data().Dimension = static_cast<int>(grid.size());
     sudoku::Data().SetDefaultRegions();
@@ -78,7 +78,8 @@ BENCHMARK_CAPTURE(Solve, nine_level5,
 BENCHMARK_CAPTURE(Solve, four_empty, "0000/0000/0000/0000")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Solve, nine_empty,
                   "000000000/000000000/000000000/000000000/000000000/000000000/000000000/000000000/000000000")
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

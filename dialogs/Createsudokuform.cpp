@@ -19,7 +19,6 @@
 
 #include "platform/Random.h"
 
-
 namespace dialogs {
 
 namespace {
@@ -60,9 +59,7 @@ bool IsFieldChange(Qt::FocusReason reason) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent)
-    : QDialog(parent),
-      generator_(platform::ClockSeed()) {
+TForm2::TForm2(QWidget* parent) : QDialog(parent), generator_(platform::ClockSeed()) {
     setObjectName(QStringLiteral("Form2"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -133,8 +130,7 @@ TForm2::TForm2(QWidget* parent)
     form->addWidget(GroupBox2);
     form->addLayout(buttons);
 
-    for (const std::int32_t size : DialogSizes)
-        ComboBox3->addItem(QStringLiteral("%1x%1").arg(size));
+    for (const std::int32_t size : DialogSizes) ComboBox3->addItem(QStringLiteral("%1x%1").arg(size));
     ComboBox3->setCurrentIndex(DialogSizeIndex(9));
     // Two groups of their own: left to Qt's grouping by parent, the five buttons of the Timer
     // box acted as one, so a click on the checked "Normal" unchecked it.
@@ -159,9 +155,15 @@ TForm2::TForm2(QWidget* parent)
     Edit2->installEventFilter(this);
 
     connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] { ComboBox3Change(); });
-    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton1Click(); });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton2Click(); });
-    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton3Click(); });
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioButton1Click();
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioButton2Click();
+    });
+    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioButton3Click();
+    });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 
@@ -260,9 +262,9 @@ void TForm2::LoadTimeChoices(const std::vector<std::int32_t>& minutes) {
 }
 
 void TForm2::SetCountdownControlsEnabled(bool enabled) {
-    for (QWidget* control : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label8),
-                             static_cast<QWidget*>(ComboBox5), static_cast<QWidget*>(RadioButton4),
-                             static_cast<QWidget*>(RadioButton5)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label8), static_cast<QWidget*>(ComboBox5),
+          static_cast<QWidget*>(RadioButton4), static_cast<QWidget*>(RadioButton5)})
         control->setEnabled(enabled);
 }
 
@@ -272,7 +274,8 @@ void TForm2::FormShow() {
     if (settings_.ThemeChoice != -1)
         ComboBox4->setCurrentIndex(RestoredIndex(settings_.ThemeChoice, ComboBox4->count(), ComboBox4->currentIndex()));
     if (settings_.PatternChoice != -1)
-        ComboBox1->setCurrentIndex(RestoredIndex(settings_.PatternChoice, ComboBox1->count(), ComboBox1->currentIndex()));
+        ComboBox1->setCurrentIndex(
+            RestoredIndex(settings_.PatternChoice, ComboBox1->count(), ComboBox1->currentIndex()));
     {
         const QSignalBlocker quiet(ComboBox3);
         ComboBox3->setCurrentIndex(DialogSizeIndex(settings_.SelectedSize));
@@ -327,16 +330,14 @@ void TForm2::showEvent(QShowEvent* event) {
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit2) {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            return Edit2KeyPress(*static_cast<QKeyEvent*>(event));
-        case QEvent::FocusIn:
-            if (IsFieldChange(static_cast<QFocusEvent*>(event)->reason())) Edit2Enter();
-            break;
-        case QEvent::FocusOut:
-            if (IsFieldChange(static_cast<QFocusEvent*>(event)->reason())) Edit2Exit();
-            break;
-        default:
-            break;
+            case QEvent::KeyPress: return Edit2KeyPress(*static_cast<QKeyEvent*>(event));
+            case QEvent::FocusIn:
+                if (IsFieldChange(static_cast<QFocusEvent*>(event)->reason())) Edit2Enter();
+                break;
+            case QEvent::FocusOut:
+                if (IsFieldChange(static_cast<QFocusEvent*>(event)->reason())) Edit2Exit();
+                break;
+            default: break;
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -106,7 +106,7 @@ public:
     QLabel* Label1;
     QComboBox* ComboBox2;  // level
     QLabel* Label2;
-    QLineEdit* Edit2;      // puzzle number
+    QLineEdit* Edit2;  // puzzle number
     QLabel* Label5;
     QComboBox* ComboBox3;  // size, parallel to DialogSizes
     QLabel* Label6;
@@ -123,8 +123,8 @@ public:
     QLabel* Label8;
     QRadioButton* RadioButton4;  // keep playing
     QRadioButton* RadioButton5;  // game over
-    QPushButton* Button2;  // Start
-    QPushButton* Button3;  // Cancel
+    QPushButton* Button2;        // Start
+    QPushButton* Button3;        // Cancel
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -134,8 +134,8 @@ private:
     NewPuzzleControls ReadControls() const;
 
     NewPuzzleTexts texts_;
-    ThemeLists themeNames_;   // the theme names per size, as last handed in
-    ThemeLists themeFiles_;   // the theme files per size, parallel to the names
+    ThemeLists themeNames_;  // the theme names per size, as last handed in
+    ThemeLists themeFiles_;  // the theme files per size, parallel to the names
     std::vector<std::int32_t> loadedMinutes_;
     std::vector<TimeChoice> times_;
     std::vector<PatternEntry> patterns_;

@@ -6,11 +6,9 @@
 #include <charconv>
 #include <limits>
 
-
 namespace dialogs {
 
 namespace {
-
 
 // The seconds of a countdown of `minutes`, kept within 32 bits for lengths a file may
 // state but no clock can hold.
@@ -22,8 +20,8 @@ std::int32_t CountdownSeconds(std::int32_t minutes) {
 void ApplyTimerControls(const NewPuzzleControls& controls, const std::vector<TimeChoice>& times,
                         NewPuzzleSettings& settings) {
     settings.Timer.ShowTimer = controls.Timer != TimerMode::Invisible;
-    if (controls.Timer == TimerMode::Countdown &&
-        controls.TimeIndex >= 0 && controls.TimeIndex < static_cast<int>(times.size())) {
+    if (controls.Timer == TimerMode::Countdown && controls.TimeIndex >= 0 &&
+        controls.TimeIndex < static_cast<int>(times.size())) {
         const std::int32_t minutes = times[static_cast<std::size_t>(controls.TimeIndex)].Minutes;
         if (minutes > 0) {
             settings.Timer.TimeoutSeconds = CountdownSeconds(minutes);
@@ -60,8 +58,7 @@ std::int32_t PuzzleNumberFromText(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return 0;
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
     std::int64_t magnitude = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     if (error != std::errc{} || end != text.data() + text.size()) return 0;
@@ -99,9 +96,10 @@ NewPuzzleOutcome StartChoices(const NewPuzzleControls& controls, const ThemeList
     outcome.Settings = current;
     ApplyTimerControls(controls, times, outcome.Settings);
 
-    const std::int32_t level = controls.LevelIndex >= 0 && controls.LevelIndex < 5 ? controls.LevelIndex + 1 : random(1, 5);
-    const std::int32_t size =
-        DialogSizes[static_cast<std::size_t>(RestoredIndex(controls.SizeIndex, static_cast<int>(DialogSizes.size()), 0))];
+    const std::int32_t level =
+        controls.LevelIndex >= 0 && controls.LevelIndex < 5 ? controls.LevelIndex + 1 : random(1, 5);
+    const std::int32_t size = DialogSizes[static_cast<std::size_t>(
+        RestoredIndex(controls.SizeIndex, static_cast<int>(DialogSizes.size()), 0))];
 
     const std::vector<std::string>& files = ListOfSize(themeFiles, size);
     if (controls.ThemeCount > 0 && controls.ThemeIndex >= 0 && controls.ThemeIndex < static_cast<int>(files.size()))

@@ -31,29 +31,29 @@ inline constexpr std::int32_t MaxPuzzleNumber = 2147483647;
 
 // The main window's game settings that the dialog reads and writes.
 struct NewPuzzleSettings {
-    std::int32_t Level = 1;          // 1 Easy .. 5 Diabolic
+    std::int32_t Level = 1;  // 1 Easy .. 5 Diabolic
     std::int32_t PuzzleNumber = 0;
-    std::int32_t SelectedSize = 9;   // board size of the next game
-    std::int32_t ThemeChoice = -1;   // theme list position of the last Start, -1 for none
-    std::int32_t PatternChoice = -1; // pattern list position of the last Start (0 = "none")
-    game::TimerSettings Timer;       // the timer mode of the next game
+    std::int32_t SelectedSize = 9;    // board size of the next game
+    std::int32_t ThemeChoice = -1;    // theme list position of the last Start, -1 for none
+    std::int32_t PatternChoice = -1;  // pattern list position of the last Start (0 = "none")
+    game::TimerSettings Timer;        // the timer mode of the next game
 
     bool operator==(const NewPuzzleSettings&) const = default;
 };
 
 // What the main window hands the dialog before every showing.
 struct NewPuzzleRequest {
-    ThemeLists ThemeNamesBySize;                // display names per size
-    ThemeLists ThemeFilesBySize;                // full paths, line for line parallel to the names
-    std::vector<std::int32_t> CountdownMinutes; // the layout file's countdown lengths, in order
-    NewPuzzleSettings Settings;                 // the current settings
+    ThemeLists ThemeNamesBySize;                 // display names per size
+    ThemeLists ThemeFilesBySize;                 // full paths, line for line parallel to the names
+    std::vector<std::int32_t> CountdownMinutes;  // the layout file's countdown lengths, in order
+    NewPuzzleSettings Settings;                  // the current settings
 };
 
 // What a showing leaves behind. Copy Settings back whether or not the game was accepted:
 // Start writes the list positions and the timer settings even when no theme was found,
 // and Cancel leaves them as they were handed in.
 struct NewPuzzleOutcome {
-    bool Accepted = false;          // Start found a theme file: start the new game
+    bool Accepted = false;  // Start found a theme file: start the new game
     NewPuzzleSettings Settings;
     std::string ChosenThemeFile;    // empty when none
     std::string ChosenPatternText;  // empty for a standard puzzle ("none")
@@ -69,15 +69,15 @@ enum class TimerMode { Invisible, Normal, Countdown };
 
 // The state of the dialog's controls when Start is pressed.
 struct NewPuzzleControls {
-    int LevelIndex = -1;           // level list, -1 when nothing is selected
-    std::string NumberText;        // puzzle number field, the hint text included
-    int SizeIndex = 0;             // position in DialogSizes
-    int ThemeIndex = -1;           // theme list, -1 when nothing is selected
-    int ThemeCount = 0;            // entries in the theme list
-    int PatternIndex = 0;          // pattern list: 0 "none", k the pattern k - 1
+    int LevelIndex = -1;     // level list, -1 when nothing is selected
+    std::string NumberText;  // puzzle number field, the hint text included
+    int SizeIndex = 0;       // position in DialogSizes
+    int ThemeIndex = -1;     // theme list, -1 when nothing is selected
+    int ThemeCount = 0;      // entries in the theme list
+    int PatternIndex = 0;    // pattern list: 0 "none", k the pattern k - 1
     TimerMode Timer = TimerMode::Normal;
-    int TimeIndex = -1;            // countdown list, -1 when nothing is selected
-    bool KeepPlaying = false;      // "Keep playing" rather than "Game over"
+    int TimeIndex = -1;        // countdown list, -1 when nothing is selected
+    bool KeepPlaying = false;  // "Keep playing" rather than "Game over"
 };
 
 // "HH:MM:00" for a countdown of `minutes`; minutes above 5999 are shown as 5940 (99:00:00);

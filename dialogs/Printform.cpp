@@ -64,9 +64,7 @@ QString FileUrl(const std::string& path) { return QUrl::fromLocalFile(QString::f
 
 }  // namespace
 
-TForm5::TForm5(QWidget* parent)
-    : QDialog(parent),
-      generator_(platform::ClockSeed()) {
+TForm5::TForm5(QWidget* parent) : QDialog(parent), generator_(platform::ClockSeed()) {
     setObjectName(QStringLiteral("Form5"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);

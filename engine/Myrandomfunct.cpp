@@ -11,7 +11,6 @@ namespace detail {
 RandomState state;
 }
 
-
 namespace {
 
 constexpr int kN = 624;

@@ -71,8 +71,8 @@ public:
     ~RandomStream() {
         state_.StateIndex = index_;
         // Words drawn: the rest of the first block, whole blocks, and the start of the last.
-        state_.Draws += static_cast<std::uint64_t>(refills_) * 624 + static_cast<std::uint64_t>(index_ < 624 ? index_ : 624) -
-                        static_cast<std::uint64_t>(start_);
+        state_.Draws += static_cast<std::uint64_t>(refills_) * 624 +
+                        static_cast<std::uint64_t>(index_ < 624 ? index_ : 624) - static_cast<std::uint64_t>(start_);
     }
     RandomStream(const RandomStream&) = delete;
     RandomStream& operator=(const RandomStream&) = delete;

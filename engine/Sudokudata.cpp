@@ -61,15 +61,13 @@ std::pair<int, int> BoxShape(int n) {
     }
 }
 
-constexpr const char* kIrregular5[] = {
-    "0-0, 0-1, 1-0, 1-1, 2-0", "0-2, 0-3, 0-4, 1-3, 1-4", "1-2, 2-1, 2-2, 2-3, 3-2",
-    "3-0, 3-1, 4-0, 4-1, 4-2", "2-4, 3-3, 3-4, 4-3, 4-4"};
+constexpr const char* kIrregular5[] = {"0-0, 0-1, 1-0, 1-1, 2-0", "0-2, 0-3, 0-4, 1-3, 1-4", "1-2, 2-1, 2-2, 2-3, 3-2",
+                                       "3-0, 3-1, 4-0, 4-1, 4-2", "2-4, 3-3, 3-4, 4-3, 4-4"};
 
-constexpr const char* kIrregular7[] = {
-    "0-0, 0-1, 1-0, 1-1, 1-2, 2-1, 2-2", "0-2, 0-3, 0-4, 0-5, 1-3, 1-4, 1-5",
-    "0-6, 1-6, 2-5, 2-6, 3-5, 3-6, 4-6", "2-0, 3-0, 3-1, 4-0, 4-1, 5-0, 6-0",
-    "2-3, 2-4, 3-2, 3-3, 3-4, 4-2, 4-3", "5-1, 5-2, 5-3, 6-1, 6-2, 6-3, 6-4",
-    "4-4, 4-5, 5-4, 5-5, 5-6, 6-5, 6-6"};
+constexpr const char* kIrregular7[] = {"0-0, 0-1, 1-0, 1-1, 1-2, 2-1, 2-2", "0-2, 0-3, 0-4, 0-5, 1-3, 1-4, 1-5",
+                                       "0-6, 1-6, 2-5, 2-6, 3-5, 3-6, 4-6", "2-0, 3-0, 3-1, 4-0, 4-1, 5-0, 6-0",
+                                       "2-3, 2-4, 3-2, 3-3, 3-4, 4-2, 4-3", "5-1, 5-2, 5-3, 6-1, 6-2, 6-3, 6-4",
+                                       "4-4, 4-5, 5-4, 5-5, 5-6, 6-5, 6-6"};
 
 }  // namespace
 
@@ -104,8 +102,7 @@ void TSudokuData::SetCustomRegions(std::string text) {
     for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 2);
 
     const int n = Dimension;
-    if (n < 1 || n > MaxSize)
-        throw std::invalid_argument("no region layout can be made for size " + std::to_string(n));
+    if (n < 1 || n > MaxSize) throw std::invalid_argument("no region layout can be made for size " + std::to_string(n));
     while (!text.empty()) {
         const std::string piece = TakePiece(text, ';');
         Regions.push_back(ConvertStringToRegionCoord(piece, n));
@@ -128,7 +125,8 @@ void TSudokuData::SetCustomRegions(std::string text) {
             const int cell = coordinate[1] + coordinate[0] * n;
             std::string fault;
             if (coordinate[0] >= n || coordinate[1] >= n)
-                fault = "coordinate " + where + " lies outside the " + std::to_string(n) + " x " + std::to_string(n) + " board";
+                fault = "coordinate " + where + " lies outside the " + std::to_string(n) + " x " + std::to_string(n) +
+                        " board";
             else if (seen[static_cast<std::size_t>(cell)])
                 fault = "cell " + where + " lies in more than one region";
             if (!fault.empty()) {
@@ -140,10 +138,13 @@ void TSudokuData::SetCustomRegions(std::string text) {
             table.regionOf[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(r);
         }
     }
-    auto add = [](CellSet& set, int cell) { set[static_cast<std::size_t>(cell >> 6)] |= std::uint64_t{1} << (cell & 63); };
+    auto add = [](CellSet& set, int cell) {
+        set[static_cast<std::size_t>(cell >> 6)] |= std::uint64_t{1} << (cell & 63);
+    };
     for (int r = 0; r < n; ++r) {
         for (int i = 0; i < n; ++i) {
-            add(table.units[static_cast<std::size_t>(r)], table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);
+            add(table.units[static_cast<std::size_t>(r)],
+                table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);
             add(table.units[static_cast<std::size_t>(n + r)], i * n + r);      // column r
             add(table.units[static_cast<std::size_t>(2 * n + r)], r * n + i);  // row r
         }
@@ -227,13 +228,15 @@ bool TSudokuData::IsInRegion(const TSudoku& grid, int value, int row, int column
 }
 
 std::int32_t GetGivens(int n, int level) {
-    struct Pair { int a, b; };
+    struct Pair {
+        int a, b;
+    };
     static constexpr Pair kRanges[6][5] = {
-        {{10, 12}, {9, 11}, {8, 10}, {7, 9}, {6, 8}},       // 5
-        {{14, 16}, {13, 15}, {12, 14}, {11, 13}, {9, 11}},  // 6
-        {{18, 19}, {17, 18}, {16, 17}, {14, 16}, {13, 15}}, // 7
-        {{24, 26}, {23, 25}, {22, 24}, {21, 23}, {20, 22}}, // 8
-        {{33, 35}, {31, 33}, {29, 31}, {27, 29}, {26, 28}}, // 9
+        {{10, 12}, {9, 11}, {8, 10}, {7, 9}, {6, 8}},        // 5
+        {{14, 16}, {13, 15}, {12, 14}, {11, 13}, {9, 11}},   // 6
+        {{18, 19}, {17, 18}, {16, 17}, {14, 16}, {13, 15}},  // 7
+        {{24, 26}, {23, 25}, {22, 24}, {21, 23}, {20, 22}},  // 8
+        {{33, 35}, {31, 33}, {29, 31}, {27, 29}, {26, 28}},  // 9
     };
     switch (n) {
         case 4: return level >= 1 && level <= 5 ? 9 - level : 0;
@@ -251,7 +254,10 @@ std::int32_t GetGivens(int n, int level) {
 
 TArray GetDifficultyRange(int n, int level) {
     // Lower bounds of levels 2..5 and upper bounds of levels 1..4 per size group.
-    struct Bounds { int low[5]; int high[5]; };
+    struct Bounds {
+        int low[5];
+        int high[5];
+    };
     static constexpr Bounds k4 = {{0, 9, 11, 13, 17}, {8, 10, 12, 16, 0}};
     static constexpr Bounds k5to7 = {{0, 41, 61, 81, 101}, {40, 60, 80, 100, 0}};
     static constexpr Bounds k8 = {{0, 201, 251, 301, 401}, {200, 250, 300, 400, 0}};
@@ -261,11 +267,16 @@ TArray GetDifficultyRange(int n, int level) {
     const Bounds* bounds = nullptr;
     switch (n) {
         case 4: bounds = &k4; break;
-        case 5: case 6: case 7: bounds = &k5to7; break;
+        case 5:
+        case 6:
+        case 7: bounds = &k5to7; break;
         case 8: bounds = &k8; break;
-        case 9: case 10: bounds = &k9to10; break;
+        case 9:
+        case 10: bounds = &k9to10; break;
         case 12: bounds = &k12; break;
-        case 14: case 15: case 16: bounds = &k14to16; break;
+        case 14:
+        case 15:
+        case 16: bounds = &k14to16; break;
         default: return {};
     }
     if (level < 1 || level > 5) return {0, 0};

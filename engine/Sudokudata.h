@@ -29,7 +29,7 @@ using CellSet = std::array<std::uint64_t, MaxCells / 64>;
 // A flat cell index fits one byte (N <= 16), so a region is one 16-byte row; cell sets let
 // "remove this digit from every peer" be four word operations instead of 3N list edits.
 struct RegionTable {
-    int size = 0;                                         // N; 0 while no layout is usable
+    int size = 0;  // N; 0 while no layout is usable
     std::array<std::uint8_t, MaxCells> regionOf{};
     std::array<std::array<std::uint8_t, MaxSize>, MaxSize> cells{};
     std::array<CellSet, MaxCells> peers{};

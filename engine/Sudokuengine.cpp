@@ -45,7 +45,7 @@ constexpr ByteLists kByteLists;
 // xRandomFrom over the ascending list held in `allowed` (bit d = digit d): one word drawn.
 inline int DrawFrom(RandomStream& random, std::uint32_t allowed) {
     const std::uint32_t low = (allowed >> 1) & 0xffu;  // digits 1..8
-    const std::uint32_t high = allowed >> 9;            // digits 9..16
+    const std::uint32_t high = allowed >> 9;           // digits 9..16
     const int lowCount = kByteLists.count[low];
     const int count = lowCount + kByteLists.count[high & 0xffu];
     const int index = random.Below(count);
@@ -91,8 +91,7 @@ void TSudokuEngine::Generate(Attempt attempt, GenerationLimits limits, const std
             Work = Solver.Work();
             if (accepted) break;
             if (Random().Draws == drawsBefore)
-                throw GenerationError("no " + what +
-                                      " can be found: every attempt repeats the same failing grid");
+                throw GenerationError("no " + what + " can be found: every attempt repeats the same failing grid");
         }
     } catch (const WorkBoundReached&) {
         Work = Solver.Work();
@@ -115,10 +114,12 @@ TSudoku TSudokuEngine::GenerateSudoku(const TSudoku& pattern, std::int32_t numbe
     Prepare(n, number);
     Level = 0;
     const TSudokuSolver::Cells marks = FlatCells(pattern);
-    Generate([this, &marks] {
-        PatternAttempt(marks);
-        return true;
-    }, limits, "puzzle for this pattern");
+    Generate(
+        [this, &marks] {
+            PatternAttempt(marks);
+            return true;
+        },
+        limits, "puzzle for this pattern");
     Level = Solver.GetDifficultyRating();
     return Grid;
 }

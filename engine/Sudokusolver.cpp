@@ -183,8 +183,10 @@ void TSudokuSolver::RefreshCandidates(bool keepGoing) {
     CellSet before{};
     for (int w = 0; w < kWords; ++w) {
         const int low = w * 64;
-        if (first >= low + 64) before[w] = ~std::uint64_t{0};
-        else if (first > low) before[w] = (std::uint64_t{1} << (first - low)) - 1;
+        if (first >= low + 64)
+            before[w] = ~std::uint64_t{0};
+        else if (first > low)
+            before[w] = (std::uint64_t{1} << (first - low)) - 1;
     }
     for (int d = 1; d <= n; ++d)
         for (int w = 0; w < kWords; ++w) planes_[d][w] &= before[w];
@@ -287,9 +289,9 @@ bool TSudokuSolver::SolveLoneRanger() {
     std::array<std::uint32_t, MaxCells> lists;
     for (int row = 0, cell = 0; row < n; ++row)
         for (int column = 0; column < n; ++column, ++cell)
-            lists[cell] = grid_[cell] != 0 ? 0u
-                                            : all & ~(rowUsed[row] | columnUsed[column] |
-                                                      regionUsed[regions_->regionOf[cell]]);
+            lists[cell] = grid_[cell] != 0
+                              ? 0u
+                              : all & ~(rowUsed[row] | columnUsed[column] | regionUsed[regions_->regionOf[cell]]);
     for (int unit = 0; unit < 3 * n; ++unit) {
         const int index = unit % n;
         auto member = [&](int i) {
@@ -320,14 +322,16 @@ bool TSudokuSolver::SolveLoneRanger() {
 
 TSudokuSolver::InternResult TSudokuSolver::SolveSudokuIntern() {
     if (solutionCount_ > 1) return InternResult::False;
-    while (SolveUnique()) {}
+    while (SolveUnique()) {
+    }
     if (contradiction_) return InternResult::False;
     if (IsSolvedGrid()) {
         AddToSolutions();
         return InternResult::True;
     }
     while (SolveLoneRanger())
-        while (SolveUnique()) {}
+        while (SolveUnique()) {
+        }
     if (contradiction_) return InternResult::False;
     if (IsSolvedGrid()) {
         AddToSolutions();
@@ -449,9 +453,7 @@ void TSudokuSolver::AddToSolutions() {
     ++solutionCount_;
 }
 
-std::int32_t TSudokuSolver::GetDifficultyScore() const {
-    return counters_[0] + 5 * counters_[1] + 10 * counters_[4];
-}
+std::int32_t TSudokuSolver::GetDifficultyScore() const { return counters_[0] + 5 * counters_[1] + 10 * counters_[4]; }
 
 std::int32_t TSudokuSolver::GetDifficultyRating() const {
     const std::int32_t score = GetDifficultyScore();

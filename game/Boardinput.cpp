@@ -139,7 +139,8 @@ void DropPalettePiece(Game& game, MouseButton button) {
     const int slot = state.Drag.DragPaletteSlot;
     // A pencil drag ended with the left button may carry a digit with no pieces left: it
     // places nothing, so the palette never gives out more pieces than it holds.
-    const bool available = slot >= 0 && slot < state.Board.BoardSize && state.Board.Palette[static_cast<std::size_t>(slot)].Count > 0;
+    const bool available =
+        slot >= 0 && slot < state.Board.BoardSize && state.Board.Palette[static_cast<std::size_t>(slot)].Count > 0;
     if (Cell(state, t).Occupied || !available) {
         CancelPaletteDrag(game);
         return;
@@ -190,7 +191,8 @@ void PressOffBoard(Game& game, MouseButton button, int x, int y) {
 }  // namespace
 
 int CellAt(const GameState& state, int x, int y) {
-    return SquareIndex(state, x, state.Theme.BoardPosX) + SquareIndex(state, y, state.Theme.BoardPosY) * state.Board.BoardSize;
+    return SquareIndex(state, x, state.Theme.BoardPosX) +
+           SquareIndex(state, y, state.Theme.BoardPosY) * state.Board.BoardSize;
 }
 
 bool IsOnBoard(const GameState& state, int x, int y) {
@@ -216,7 +218,8 @@ bool DropIsOnBoard(const GameState& state) {
 int PaletteSlotAt(const GameState& state, int x, int y) {
     for (int slot = 0; slot < state.Board.BoardSize; ++slot) {
         const TPaletteSlot& piece = state.Board.Palette[static_cast<std::size_t>(slot)];
-        if (x >= piece.X && x <= piece.X + state.Theme.PieceWidth && y >= piece.Y && y <= piece.Y + state.Theme.PieceHeight)
+        if (x >= piece.X && x <= piece.X + state.Theme.PieceWidth && y >= piece.Y &&
+            y <= piece.Y + state.Theme.PieceHeight)
             return slot;
     }
     return -1;

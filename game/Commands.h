@@ -51,18 +51,18 @@ inline constexpr std::array<MenuSpec, 3> Menus{{
 // the toolbar shows its buttons in the order of their pictures.
 struct CommandSpec {
     CommandId Id;
-    std::string_view Menu;             // the menu holding the item
-    std::string_view SeparatorBefore;  // component name of a menu separator just above the item, or empty
-    std::string_view MenuItem;         // component name of the menu item ("CreateSudoku1")
-    std::string_view Caption;          // built-in English caption
-    int CaptionSlot;                   // language slot of the caption, 0 for none
-    std::string_view ToolButton;       // component name of the tool button, empty for none
+    std::string_view Menu;                 // the menu holding the item
+    std::string_view SeparatorBefore;      // component name of a menu separator just above the item, or empty
+    std::string_view MenuItem;             // component name of the menu item ("CreateSudoku1")
+    std::string_view Caption;              // built-in English caption
+    int CaptionSlot;                       // language slot of the caption, 0 for none
+    std::string_view ToolButton;           // component name of the tool button, empty for none
     std::string_view ToolSeparatorBefore;  // toolbar separator just left of the button, or empty
-    int Picture;                       // toolbar picture index, also the button's place; -1 for none
-    std::string_view Hint;             // built-in English hint of the tool button
-    int HintSlot;                      // language slot of the hint, 0 for none
-    bool Checkable;                    // a check mark on the item, a pressed look on the button
-    bool EnabledAtStart;               // enabled before the first game and after the toolbar toggle
+    int Picture;                           // toolbar picture index, also the button's place; -1 for none
+    std::string_view Hint;                 // built-in English hint of the tool button
+    int HintSlot;                          // language slot of the hint, 0 for none
+    bool Checkable;                        // a check mark on the item, a pressed look on the button
+    bool EnabledAtStart;                   // enabled before the first game and after the toolbar toggle
 };
 
 inline constexpr std::array<CommandSpec, CommandCount> CommandTable{{

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::int64_t SecondsPerDay = 86400;
 
-
 void SetPauseChecked(Game& game, bool checked) { game.Window.SetCommandChecked(CommandId::Pause, checked); }
 
 // The commands a pause takes away, all back on, except the aids while the solution is
@@ -34,9 +33,9 @@ void EnablePausedCommands(Game& game) {
 }
 
 void PauseOn(Game& game) {
-    for (const CommandId command :
-         {CommandId::NewPuzzle, CommandId::Restart, CommandId::ShowProgress, CommandId::ShowErrors, CommandId::AutoPencil,
-          CommandId::ShowSolution, CommandId::SolveDesiredCell, CommandId::SolveRandomCell, CommandId::SoundOptions})
+    for (const CommandId command : {CommandId::NewPuzzle, CommandId::Restart, CommandId::ShowProgress,
+                                    CommandId::ShowErrors, CommandId::AutoPencil, CommandId::ShowSolution,
+                                    CommandId::SolveDesiredCell, CommandId::SolveRandomCell, CommandId::SoundOptions})
         game.Window.SetCommandEnabled(command, false);
     game.State.Clock.Paused = true;
     game.Audio.PlayEffect(SoundEffect::GamePause);
@@ -76,7 +75,8 @@ void ClockTick(GameState& state, const platform::Clock& clock) {
 std::string FormatClockTime(std::int64_t seconds) {
     if (seconds < 0) seconds = -seconds;
     if (seconds >= SecondsPerDay) seconds %= SecondsPerDay;
-    return platform::TwoDigits(seconds / 3600) + ":" + platform::TwoDigits(seconds % 3600 / 60) + ":" + platform::TwoDigits(seconds % 60);
+    return platform::TwoDigits(seconds / 3600) + ":" + platform::TwoDigits(seconds % 3600 / 60) + ":" +
+           platform::TwoDigits(seconds % 60);
 }
 
 void UpdateTimeDisplay(Game& game) {
@@ -201,7 +201,8 @@ void ReportRemainingErrors(Game& game) {
         const TPieceSprite& cell = state.Board.Cells[index];
         if (!cell.Occupied || cell.Value != state.Board.SolutionValues[index]) ++errors;
     }
-    state.Labels.StatusText = state.Texts.RemainingErrorsText + " " + std::to_string(errors) + " " + state.Texts.ErrorsWord;
+    state.Labels.StatusText =
+        state.Texts.RemainingErrorsText + " " + std::to_string(errors) + " " + state.Texts.ErrorsWord;
     game.Audio.PlayEffect(SoundEffect::GameEndError);
     game.Window.Repaint();
 }

@@ -30,8 +30,8 @@ struct TPieceSprite {
     std::int32_t Y = 0;
     std::int32_t HomeX = 0;  // where the piece returns when a drag is cancelled
     std::int32_t HomeY = 0;
-    std::int32_t Value = 1;  // digit shown, 1..16
-    std::int32_t Look = 0;   // LookGiven, LookWrong or LookPlayer (only the low two bits select the image)
+    std::int32_t Value = 1;     // digit shown, 1..16
+    std::int32_t Look = 0;      // LookGiven, LookWrong or LookPlayer (only the low two bits select the image)
     std::uint8_t Movable = 0;   // cell: placed by the player; palette: a piece can be taken
     std::uint8_t Occupied = 0;  // holds a piece and is drawn
 };
@@ -75,9 +75,9 @@ struct PuzzleRequest {
     std::int32_t Size = 9;
     std::int32_t Level = 1;
     std::int32_t PuzzleNumber = 1;
-    std::string ThemeFile;    // theme to load; empty keeps the theme in use
-    std::string PatternText;  // pattern of the givens; empty for a standard puzzle
-    std::int32_t ThemeChoice = -1;    // list positions New Puzzle restores once this game is built
+    std::string ThemeFile;          // theme to load; empty keeps the theme in use
+    std::string PatternText;        // pattern of the givens; empty for a standard puzzle
+    std::int32_t ThemeChoice = -1;  // list positions New Puzzle restores once this game is built
     std::int32_t PatternChoice = -1;
 };
 

@@ -76,9 +76,9 @@ bool BuildGame(Game& game, const PuzzleRequest& request, bool keepLoadedSeconds)
     state.Screen.GameReady = true;
     state.Labels.StatusText = state.Texts.PlayText;
     if (state.Puzzle.Level >= 1 && state.Puzzle.Level <= 5)
-        state.Labels.IndicatorText = state.Texts.PuzzleNumberWord + ": " + std::to_string(state.Puzzle.PuzzleNumber) + " - " +
-                              state.Texts.LevelWord + ": " +
-                              state.Texts.LevelNames[static_cast<std::size_t>(state.Puzzle.Level - 1)];
+        state.Labels.IndicatorText = state.Texts.PuzzleNumberWord + ": " + std::to_string(state.Puzzle.PuzzleNumber) +
+                                     " - " + state.Texts.LevelWord + ": " +
+                                     state.Texts.LevelNames[static_cast<std::size_t>(state.Puzzle.Level - 1)];
     state.Clock.TimeoutSignalled = false;
     game.Audio.PlayEffect(SoundEffect::GameStart);
     if (!keepLoadedSeconds) state.Clock.LoadedSeconds = 0;
@@ -215,17 +215,17 @@ void RecomputeAutoPencil(GameState& state) {
 }
 
 void EnableGameCommands(Game& game) {
-    for (const CommandId command : {CommandId::Pause, CommandId::SavePuzzle, CommandId::ShowProgress,
-                                       CommandId::ShowErrors, CommandId::AutoPencil, CommandId::ShowSolution,
-                                       CommandId::SolveDesiredCell})
+    for (const CommandId command :
+         {CommandId::Pause, CommandId::SavePuzzle, CommandId::ShowProgress, CommandId::ShowErrors,
+          CommandId::AutoPencil, CommandId::ShowSolution, CommandId::SolveDesiredCell})
         game.Window.SetCommandEnabled(command, true);
     if (!game.State.Aids.SolveCellMode) game.Window.SetCommandEnabled(CommandId::SolveRandomCell, true);
 }
 
 void DisableGameCommands(Game& game) {
-    for (const CommandId command : {CommandId::Pause, CommandId::SavePuzzle, CommandId::ShowProgress,
-                                       CommandId::ShowErrors, CommandId::AutoPencil, CommandId::ShowSolution,
-                                       CommandId::SolveDesiredCell, CommandId::SolveRandomCell})
+    for (const CommandId command :
+         {CommandId::Pause, CommandId::SavePuzzle, CommandId::ShowProgress, CommandId::ShowErrors,
+          CommandId::AutoPencil, CommandId::ShowSolution, CommandId::SolveDesiredCell, CommandId::SolveRandomCell})
         game.Window.SetCommandEnabled(command, false);
 }
 

@@ -59,8 +59,7 @@ void EnableBoardAids(Game& game, bool enabled) {
 
 }  // namespace
 
-CellRandom::CellRandom()
-    : generator_(platform::ClockSeed()) {}
+CellRandom::CellRandom() : generator_(platform::ClockSeed()) {}
 
 CellRandom::CellRandom(std::uint32_t seed) : generator_(seed) {}
 
@@ -187,9 +186,11 @@ void ShowProgress1Click(Game& game) {
     }
     if (empty == 0) return;
     if (wrong == 0)
-        state.Labels.StatusText = state.Texts.DoingWellText + ", " + std::to_string(empty) + " " + state.Texts.MoreToGoText;
+        state.Labels.StatusText =
+            state.Texts.DoingWellText + ", " + std::to_string(empty) + " " + state.Texts.MoreToGoText;
     else
-        state.Labels.StatusText = state.Texts.YouHaveText + " " + std::to_string(wrong) + " " + state.Texts.ErrorCountText;
+        state.Labels.StatusText =
+            state.Texts.YouHaveText + " " + std::to_string(wrong) + " " + state.Texts.ErrorCountText;
     state.Labels.MessageShown = true;
     game.Window.Repaint();
 }

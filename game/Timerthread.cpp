@@ -44,8 +44,8 @@ SynchronisedInvoker directInvoker() {
     return [](std::function<void()> call) { call(); };
 }
 
-GameTimerThread::GameTimerThread(std::function<void()> tick, std::function<void()> display,
-                                 SynchronisedInvoker invoker, std::chrono::milliseconds interval)
+GameTimerThread::GameTimerThread(std::function<void()> tick, std::function<void()> display, SynchronisedInvoker invoker,
+                                 std::chrono::milliseconds interval)
     : state_(std::make_shared<State>()) {
     state_->tick = std::move(tick);
     state_->display = std::move(display);

@@ -11,8 +11,6 @@ std::uint32_t SystemClock::TickCount() const {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms));
 }
 
-void SystemClock::Sleep(std::uint32_t ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
+void SystemClock::Sleep(std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 }  // namespace platform

@@ -67,9 +67,9 @@ private:
     // Where the sections and keys of one section name are: every "[name]" block of the file
     // counts, and the first occurrence of a key in file order is the one that holds.
     struct SectionIndex {
-        std::size_t Header = 0;                               // line of the first "[name]"
-        std::unordered_map<std::string, std::size_t> Keys;    // folded key -> its line
-        std::vector<std::string> Order;                       // key spellings, file order, each once
+        std::size_t Header = 0;                             // line of the first "[name]"
+        std::unordered_map<std::string, std::size_t> Keys;  // folded key -> its line
+        std::vector<std::string> Order;                     // key spellings, file order, each once
     };
 
     // Rebuilds the index from lines_.

@@ -22,14 +22,15 @@ std::int64_t SlotNumber(std::string_view digits) {
 
 }  // namespace
 
-std::vector<std::int32_t> PresentSlots(const IniFile& ini, std::string_view section,
-                                       std::string_view prefix, std::string_view suffix, std::int32_t count) {
+std::vector<std::int32_t> PresentSlots(const IniFile& ini, std::string_view section, std::string_view prefix,
+                                       std::string_view suffix, std::int32_t count) {
     std::vector<std::int32_t> slots;
     for (const std::string& key : ini.ReadSection(section)) {
         const std::string_view name(key);
         if (name.size() <= prefix.size() || !EqualNoCase(name.substr(0, prefix.size()), prefix)) continue;
         std::string_view rest = name.substr(prefix.size());
-        if (!suffix.empty() && rest.size() > suffix.size() && EqualNoCase(rest.substr(rest.size() - suffix.size()), suffix))
+        if (!suffix.empty() && rest.size() > suffix.size() &&
+            EqualNoCase(rest.substr(rest.size() - suffix.size()), suffix))
             rest.remove_suffix(suffix.size());
         const std::int64_t slot = SlotNumber(rest);
         if (slot >= 1 && slot <= count) slots.push_back(static_cast<std::int32_t>(slot));

@@ -99,16 +99,15 @@ Font::Font(int height, const QString& faceName, int quality) {
     font_.setWeight(QFont::Normal);
     font_.setItalic(false);
     switch (quality) {
-    case 1:
-        font_.setStyleStrategy(QFont::PreferAntialias);
-        font_.setHintingPreference(QFont::PreferVerticalHinting);
-        break;
-    case 2:
-        font_.setStyleStrategy(QFont::PreferAntialias);
-        font_.setHintingPreference(QFont::PreferFullHinting);
-        break;
-    default:
-        break;
+        case 1:
+            font_.setStyleStrategy(QFont::PreferAntialias);
+            font_.setHintingPreference(QFont::PreferVerticalHinting);
+            break;
+        case 2:
+            font_.setStyleStrategy(QFont::PreferAntialias);
+            font_.setHintingPreference(QFont::PreferFullHinting);
+            break;
+        default: break;
     }
     if (height < 0) {
         font_.setPixelSize(-height);
@@ -117,7 +116,8 @@ Font::Font(int height, const QString& faceName, int quality) {
         font_.setPixelSize(height);
         const QFontMetricsF metrics(font_);
         const qreal cell = metrics.ascent() + metrics.descent();
-        if (cell > 0) font_.setPixelSize(std::max(1, static_cast<int>(std::lround(static_cast<qreal>(height) * height / cell))));
+        if (cell > 0)
+            font_.setPixelSize(std::max(1, static_cast<int>(std::lround(static_cast<qreal>(height) * height / cell))));
     }
 }
 

@@ -89,8 +89,7 @@ public:
     // clipped to `rect`. An empty text draws nothing. The Sprite form needs an open batch and
     // returns false otherwise.
     bool DrawText(Sprite& sprite, const QString& text, const QRect& rect, int align, const QColor& color) const;
-    bool DrawText(Sprite& sprite, const std::u16string& text, const QRect& rect, int align,
-                  const QColor& color) const;
+    bool DrawText(Sprite& sprite, const std::u16string& text, const QRect& rect, int align, const QColor& color) const;
     bool DrawText(QPainter& painter, const QString& text, const QRect& rect, int align, const QColor& color) const;
 
 private:

@@ -9,15 +9,13 @@ namespace platform {
 
 namespace {
 
-QString Key(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString Key(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
 
 }  // namespace
 
 SettingsStore::SettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("Kestrova"), QStringLiteral("Kestrova"))) {
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrova"),
+                                            QStringLiteral("Kestrova"))) {
     settings_->beginGroup(QStringLiteral("Config"));
 }
 
@@ -25,9 +23,7 @@ SettingsStore::~SettingsStore() = default;
 
 bool SettingsStore::ValueExists(std::string_view name) const { return settings_->contains(Key(name)); }
 
-int SettingsStore::ReadInteger(std::string_view name, int def) const {
-    return ReadOptionalInteger(name).value_or(def);
-}
+int SettingsStore::ReadInteger(std::string_view name, int def) const { return ReadOptionalInteger(name).value_or(def); }
 
 std::optional<int> SettingsStore::ReadOptionalInteger(std::string_view name) const {
     const QVariant value = settings_->value(Key(name));
@@ -45,9 +41,7 @@ std::string SettingsStore::ReadString(std::string_view name, std::string_view de
     return value.toString().toStdString();
 }
 
-bool SettingsStore::ReadBool(std::string_view name, bool def) const {
-    return ReadInteger(name, def ? 1 : 0) != 0;
-}
+bool SettingsStore::ReadBool(std::string_view name, bool def) const { return ReadInteger(name, def ? 1 : 0) != 0; }
 
 bool SettingsStore::WriteInteger(std::string_view name, int value) {
     settings_->setValue(Key(name), value);

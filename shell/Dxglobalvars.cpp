@@ -30,9 +30,7 @@ QColor LabelColor(std::int32_t alpha, const std::array<std::uint8_t, 3>& rgb) {
     return QColor(rgb[0], rgb[1], rgb[2], std::clamp(alpha, 0, 255));
 }
 
-SpritePtr NewSprite(TScene& scene) {
-    return scene.DX9Vars.Device ? scene.DX9Vars.Device->CreateSprite() : nullptr;
-}
+SpritePtr NewSprite(TScene& scene) { return scene.DX9Vars.Device ? scene.DX9Vars.Device->CreateSprite() : nullptr; }
 
 // Characters that would change how text around them is drawn (direction marks and overrides,
 // invisible joiners, line separators) or that have no picture at all.
@@ -53,8 +51,9 @@ bool CreateD3DDevice(TScene& scene) {
     if (!device->Create(game::SceneWidth, game::SceneHeight + scene.ToolbarOffset)) return false;
     device->SetPresentHandler(scene.OnPresent);
     scene.DX9Vars.Device = std::move(device);
-    scene.LabelFont = std::make_shared<platform::Font>(
-        scene.FontSettings.FontHeight, QString::fromStdString(scene.FontSettings.FontFace), scene.FontSettings.TypeQuality);
+    scene.LabelFont = std::make_shared<platform::Font>(scene.FontSettings.FontHeight,
+                                                       QString::fromStdString(scene.FontSettings.FontFace),
+                                                       scene.FontSettings.TypeQuality);
     return true;
 }
 
@@ -121,9 +120,9 @@ void ReleaseScene(TScene& scene) {
     scene.PausedSprite.reset();
     scene.GameOverSprite.reset();
     scene.EndSprite.reset();
-    for (TexturePtr* picture : {&scene.TitlePicture, &scene.BackgroundPicture, &scene.PiecesPicture,
-                                &scene.GridPicture, &scene.PencilPicture, &scene.PausedPicture,
-                                &scene.EndGamePicture, &scene.TimeoutGamePicture, &scene.EndPicture})
+    for (TexturePtr* picture :
+         {&scene.TitlePicture, &scene.BackgroundPicture, &scene.PiecesPicture, &scene.GridPicture, &scene.PencilPicture,
+          &scene.PausedPicture, &scene.EndGamePicture, &scene.TimeoutGamePicture, &scene.EndPicture})
         picture->reset();
     scene.DX9Vars.Device.reset();
 }
@@ -217,13 +216,14 @@ void DrawScene(TScene& scene, const game::GameState& state) {
     if (scene.BackgroundPicture) DrawFullScene(scene, scene.DX9Vars.BackgroundSprite, scene.BackgroundPicture);
     if (scene.GridPicture && scene.GridSprite) {
         scene.GridSprite->Begin();
-        DrawPicture(scene, scene.GridSprite.get(), scene.GridPicture.get(), QRect(0, 0, state.Theme.GridW, state.Theme.GridH),
-                    state.Theme.GridX, state.Theme.GridY);
+        DrawPicture(scene, scene.GridSprite.get(), scene.GridPicture.get(),
+                    QRect(0, 0, state.Theme.GridW, state.Theme.GridH), state.Theme.GridX, state.Theme.GridY);
         scene.GridSprite->End();
     }
     if (scene.LabelSprite && scene.LabelSprite->Begin()) {
         DrawLabel(scene, scene.Labels[StatusLabel], state.Labels.StatusText);
-        DrawLabel(scene, scene.Labels[TimerLabel], state.Clock.Timer.ShowTimer ? state.Labels.TimerText : std::string());
+        DrawLabel(scene, scene.Labels[TimerLabel],
+                  state.Clock.Timer.ShowTimer ? state.Labels.TimerText : std::string());
         DrawLabel(scene, scene.Labels[TitleLabel], state.Labels.TitleText);
         DrawLabel(scene, scene.Labels[IndicatorLabel], state.Labels.IndicatorText);
         scene.LabelSprite->End();
@@ -247,7 +247,8 @@ void DrawScene(TScene& scene, const game::GameState& state) {
     }
     for (int record = 0; record <= n * n; ++record) {
         const auto index = static_cast<std::size_t>(record);
-        if (state.Board.Cells[index].Occupied) DrawPiece(scene, scene.CellSprites[index].get(), state.Board.Cells[index], state.Theme.PieceWidth);
+        if (state.Board.Cells[index].Occupied)
+            DrawPiece(scene, scene.CellSprites[index].get(), state.Board.Cells[index], state.Theme.PieceWidth);
     }
     if (state.Clock.GameOver) {
         const TexturePtr& picture = state.Clock.TimedOut ? scene.TimeoutGamePicture : scene.EndGamePicture;

@@ -42,8 +42,8 @@ struct TScene {
     SpritePtr TitleSprite;
     SpritePtr EndSprite;
     SpritePtr PencilSprite;
-    SpritePtr PaletteSprite;  // shared by the 16 palette slots
-    SpritePtr LabelSprite;    // shared by the four labels
+    SpritePtr PaletteSprite;                               // shared by the 16 palette slots
+    SpritePtr LabelSprite;                                 // shared by the four labels
     std::array<SpritePtr, game::CellRecords> CellSprites;  // one per cell record, index for index
     std::shared_ptr<platform::Font> LabelFont;
 

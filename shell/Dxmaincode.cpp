@@ -17,8 +17,8 @@
 #include <QToolBar>
 #include <QWidget>
 
-#include "dialogs/Createsudokuform.h"
 #include "dialogs/Aboutform.h"
+#include "dialogs/Createsudokuform.h"
 #include "dialogs/Helpfile.h"
 #include "dialogs/Mainoptions.h"
 #include "dialogs/Newversioncheck.h"
@@ -42,7 +42,8 @@ constexpr int ImageSize = 32;
 // The picture of a tool button: data/Toolbar/<index>.png of the program folder, or a plain
 // numbered tile when that file is missing.
 QIcon ToolButtonImage(int index, std::string_view hint) {
-    const QString path = QString::fromStdString(platform::ProgramFolder::FullPath("Toolbar/" + std::to_string(index) + ".png"));
+    const QString path =
+        QString::fromStdString(platform::ProgramFolder::FullPath("Toolbar/" + std::to_string(index) + ".png"));
     if (QFileInfo(path).isFile()) {
         const QIcon icon(path);
         if (!icon.isNull()) return icon;
@@ -59,7 +60,8 @@ QIcon ToolButtonImage(int index, std::string_view hint) {
     font.setPixelSize(15);
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(QRect(0, 0, ImageSize, ImageSize), Qt::AlignCenter, QString(QChar::fromLatin1(hint.empty() ? '?' : hint.front())));
+    painter.drawText(QRect(0, 0, ImageSize, ImageSize), Qt::AlignCenter,
+                     QString(QChar::fromLatin1(hint.empty() ? '?' : hint.front())));
     painter.end();
     return QIcon(tile);
 }
@@ -107,7 +109,6 @@ private:
 
     TForm1& window_;
 };
-
 
 TForm1::TForm1(const std::string& programFolder, QWidget* parent)
     : QMainWindow(parent), game_(*this, audio_.Sound()), clock_(game_, this) {
@@ -205,8 +206,9 @@ void TForm1::CreateMenusAndToolBar() {
     ToolBar1->setIconSize(QSize(ImageSize, ImageSize));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBar1->setContentsMargins(0, 0, 0, 0);
-    ToolBar1->setStyleSheet("QToolBar { border-top: 1px solid palette(mid); border-bottom: 1px solid palette(mid); "
-                            "spacing: 0px; padding: 0px; }");
+    ToolBar1->setStyleSheet(
+        "QToolBar { border-top: 1px solid palette(mid); border-bottom: 1px solid palette(mid); "
+        "spacing: 0px; padding: 0px; }");
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
     auto text = [](std::string_view view) { return QString::fromUtf8(view.data(), static_cast<int>(view.size())); };
@@ -284,7 +286,9 @@ void TForm1::RunCommand(game::CommandId command) {
         case CommandId::PrintThisSudoku: Print(true); break;
         case CommandId::PrintPage: Print(false); break;
         case CommandId::Exit: game::ShowEndScreen(game_); break;
-        case CommandId::SoundOptions: Form3->Execute(audio_.Sound().MusicVolume(), audio_.Sound().EffectsVolume()); break;
+        case CommandId::SoundOptions:
+            Form3->Execute(audio_.Sound().MusicVolume(), audio_.Sound().EffectsVolume());
+            break;
         case CommandId::SelectLanguage: break;
         case CommandId::ShowToolbar: ShowToolbar1Click(); break;
         case CommandId::Help: dialogs::OpenHelpFile(helpFileName_); break;
@@ -333,15 +337,14 @@ void TForm1::CreateSudoku1Click() {
     request.ThemeNamesBySize = scene_.Themes.NamesBySize;
     request.ThemeFilesBySize = scene_.Themes.FilesBySize;
     request.CountdownMinutes = ReadLayoutSettings(LayoutFilePath()).CountdownMinutes;
-    request.Settings = {state.Puzzle.Level,       state.Puzzle.PuzzleNumber,  state.Puzzle.SelectedSize,
-                        state.Puzzle.ThemeChoice, state.Puzzle.PatternChoice,
-                        state.Puzzle.PendingTimer.value_or(state.Clock.Timer)};
+    request.Settings = {state.Puzzle.Level,         state.Puzzle.PuzzleNumber,
+                        state.Puzzle.SelectedSize,  state.Puzzle.ThemeChoice,
+                        state.Puzzle.PatternChoice, state.Puzzle.PendingTimer.value_or(state.Clock.Timer)};
     const dialogs::NewPuzzleOutcome outcome = Form2->Execute(request);
     const dialogs::NewPuzzleSettings& chosen = outcome.Settings;
-    const game::PuzzleRequest puzzle{chosen.SelectedSize,       chosen.Level,
-                                     chosen.PuzzleNumber,       outcome.ChosenThemeFile,
-                                     outcome.ChosenPatternText, chosen.ThemeChoice,
-                                     chosen.PatternChoice};
+    const game::PuzzleRequest puzzle{
+        chosen.SelectedSize,       chosen.Level,       chosen.PuzzleNumber, outcome.ChosenThemeFile,
+        outcome.ChosenPatternText, chosen.ThemeChoice, chosen.PatternChoice};
     game::ChooseNewPuzzle(game_, puzzle, chosen.Timer, outcome.Accepted);
 }
 
@@ -350,8 +353,12 @@ void TForm1::Print(bool thisSudoku) {
     dialogs::PrintRequest request;
     request.Mode = thisSudoku ? dialogs::PrintMode::Single : dialogs::PrintMode::Page;
     if (thisSudoku)
-        request.Current = {state.Board.BoardSize,          state.Puzzle.Level, state.Puzzle.PuzzleNumber,
-                           state.Puzzle.CurrentPatternText, {},                 state.Puzzle.CurrentPuzzleAnswer};
+        request.Current = {state.Board.BoardSize,
+                           state.Puzzle.Level,
+                           state.Puzzle.PuzzleNumber,
+                           state.Puzzle.CurrentPatternText,
+                           {},
+                           state.Puzzle.CurrentPuzzleAnswer};
     request.Themes = dialogs::ListPrintThemes();
     request.DefaultTheme = ReadLayoutSettings(LayoutFilePath()).PrintDefaultTheme;
     request.LevelNames.assign(state.Texts.LevelNames.begin(), state.Texts.LevelNames.end());
@@ -447,7 +454,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         FadeTimer->stop();
         DelayCreateTimer->stop();
         ReleaseScene(scene_);
-        clock_.End();  // terminates the clock thread and waits for it, wherever it waits
+        clock_.End();              // terminates the clock thread and waits for it, wherever it waits
         audio_.Sound().Release();  // the music, the effects, then the output
         SaveSettings();
     }

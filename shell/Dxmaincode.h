@@ -15,12 +15,12 @@
 #include "Clockdriver.h"
 #include "Dxglobalvars.h"
 #include "Windowaudio.h"
+#include "dialogs/Usersettings.h"
 #include "game/Boardinput.h"
 #include "game/Commands.h"
 #include "game/Game.h"
 #include "game/Playaids.h"
 #include "platform/Clock.h"
-#include "dialogs/Usersettings.h"
 #include "platform/SettingsStore.h"
 
 class QAction;
@@ -33,7 +33,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
-}
+}  // namespace dialogs
 
 namespace shell {
 

@@ -21,9 +21,7 @@ std::uint8_t HexPair(std::string_view text, std::size_t at) {
     return static_cast<std::uint8_t>(HexDigit(text[at]) * 16 + HexDigit(text[at + 1]));
 }
 
-std::string Key(std::string_view prefix, std::string_view suffix) {
-    return std::string(prefix) + std::string(suffix);
-}
+std::string Key(std::string_view prefix, std::string_view suffix) { return std::string(prefix) + std::string(suffix); }
 
 // A path key: the full path of a non-empty value, else empty.
 std::string PathValue(const platform::IniFile& ini, std::string_view section, std::string_view key) {
@@ -61,8 +59,7 @@ void ReadLabelKeys(const platform::IniFile& ini, std::string_view section, std::
     const ArgbColor text = ParseColorText(ini.ReadString(section, Key(prefix, "ARGB"), ""), DefaultTextColor);
     label.TextAlpha = text.Alpha;
     label.TextColor = {text.Red, text.Green, text.Blue};
-    const ArgbColor shadow =
-        ParseColorText(ini.ReadString(section, Key(prefix, "ShadowARGB"), ""), DefaultShadowColor);
+    const ArgbColor shadow = ParseColorText(ini.ReadString(section, Key(prefix, "ShadowARGB"), ""), DefaultShadowColor);
     label.ShadowAlpha = shadow.Alpha;
     label.ShadowColor = {shadow.Red, shadow.Green, shadow.Blue};
 }

@@ -41,7 +41,7 @@ ArgbColor ParseColorText(std::string_view text, ArgbColor def);
 struct LabelStyle {
     std::shared_ptr<platform::Sprite> Sprite;  // always the shared label sprite
     std::shared_ptr<platform::Font> Font;      // always the label font
-    std::int32_t X = 0;  // text rectangle in scene pixels
+    std::int32_t X = 0;                        // text rectangle in scene pixels
     std::int32_t Y = 0;
     std::int32_t H = 0;
     std::int32_t W = 0;
@@ -81,7 +81,7 @@ struct LayoutSettings {
     std::string TitleMusic;
     std::string EndMusic;
     std::string EndPicture;
-    std::string HelpFile;  // as written in the file
+    std::string HelpFile;                        // as written in the file
     std::vector<std::int32_t> CountdownMinutes;  // lengths above 0, in choice order
     std::string PrintDefaultTheme = "Standard Numbers";
     std::string Language;

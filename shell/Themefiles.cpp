@@ -8,8 +8,8 @@
 
 #include "Dxglobalvars.h"
 #include "platform/IniFile.h"
-#include "platform/Text.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Text.h"
 
 namespace shell {
 
@@ -20,7 +20,9 @@ bool FileExists(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), error);
 }
 
-bool HasIniExtension(const std::filesystem::path& file) { return platform::FoldCase(file.extension().string()) == ".ini"; }
+bool HasIniExtension(const std::filesystem::path& file) {
+    return platform::FoldCase(file.extension().string()) == ".ini";
+}
 
 // The full path of a file a theme names (relative to the Themes folder); empty for an empty value.
 std::string ThemeValuePath(const std::string& value) {
@@ -73,8 +75,8 @@ void LoadTheme(TScene& scene, game::Game& game, const std::string& path) {
         const char* Key;
         TexturePtr TScene::*Picture;
     } pictures[] = {
-        {"Board", "BackGround", &TScene::BackgroundPicture}, {"Board", "Grid", &TScene::GridPicture},
-        {"Paused", "Picture", &TScene::PausedPicture},      {"EndGame", "Picture", &TScene::EndGamePicture},
+        {"Board", "BackGround", &TScene::BackgroundPicture},     {"Board", "Grid", &TScene::GridPicture},
+        {"Paused", "Picture", &TScene::PausedPicture},           {"EndGame", "Picture", &TScene::EndGamePicture},
         {"TimeoutGame", "Picture", &TScene::TimeoutGamePicture}, {"Pieces", "Picture", &TScene::PiecesPicture},
         {"Pencil", "Picture", &TScene::PencilPicture},
     };
@@ -104,7 +106,8 @@ void LoadTheme(TScene& scene, game::Game& game, const std::string& path) {
     if (FileExists(music)) {
         state.Media.PreviousMusicFile = state.Media.CurrentMusicFile;
         state.Media.CurrentMusicFile = music;
-        if (state.Theme.PreviousThemeFile != state.Theme.CurrentThemeFile || state.Media.PreviousMusicFile != state.Media.CurrentMusicFile)
+        if (state.Theme.PreviousThemeFile != state.Theme.CurrentThemeFile ||
+            state.Media.PreviousMusicFile != state.Media.CurrentMusicFile)
             game.Audio.StartMusicFade(state.Media.CurrentMusicFile);
     }
     game.Audio.LoadThemeEffects(state.Theme.CurrentThemeFile);

@@ -39,10 +39,17 @@ protected:
     NewPuzzleDialogTest() {
         folder.Write("patterns.ini",
                      "[9x9]\nPatternCount=3\n"
-                     "Pattern1Name=Diagonal\nPattern1=" + std::string(81, '1') + "\n"
-                     "Pattern2=" + std::string(81, '0') + "\n"
-                     "Pattern3Name=Frame\nPattern3=" + std::string(40, '1') + "0" + std::string(40, '1') + "\n"
-                     "[6x6]\nPatternCount=1\nPattern1Name=Six\nPattern1=" + std::string(36, '1') + "\n");
+                     "Pattern1Name=Diagonal\nPattern1=" +
+                         std::string(81, '1') +
+                         "\n"
+                         "Pattern2=" +
+                         std::string(81, '0') +
+                         "\n"
+                         "Pattern3Name=Frame\nPattern3=" +
+                         std::string(40, '1') + "0" + std::string(40, '1') +
+                         "\n"
+                         "[6x6]\nPatternCount=1\nPattern1Name=Six\nPattern1=" +
+                         std::string(36, '1') + "\n");
         platform::ProgramFolder::SetProgramFolder(folder.Path());
 
         request.ThemeNamesBySize[0] = {"Wood"};
@@ -94,11 +101,21 @@ protected:
 
 TEST_F(NewPuzzleDialogTest, ControlsCarryTheirNamesAndDefaultCaptions) {
     const std::pair<const char*, const char*> captions[] = {
-        {"GroupBox1", " Options "}, {"Label1", "Level"},          {"Label2", "Puzzle number"},
-        {"Label5", "Size"},         {"Label6", "Theme"},          {"Label4", "Pattern"},
-        {"GroupBox2", " Timer "},   {"RadioButton1", "Invisible"}, {"RadioButton2", "Normal"},
-        {"RadioButton3", "Countdown"}, {"Label7", "Time"},         {"Label8", "When time expires:"},
-        {"RadioButton4", "Keep playing"}, {"RadioButton5", "Game over"}, {"Button2", "Start"},
+        {"GroupBox1", " Options "},
+        {"Label1", "Level"},
+        {"Label2", "Puzzle number"},
+        {"Label5", "Size"},
+        {"Label6", "Theme"},
+        {"Label4", "Pattern"},
+        {"GroupBox2", " Timer "},
+        {"RadioButton1", "Invisible"},
+        {"RadioButton2", "Normal"},
+        {"RadioButton3", "Countdown"},
+        {"Label7", "Time"},
+        {"Label8", "When time expires:"},
+        {"RadioButton4", "Keep playing"},
+        {"RadioButton5", "Game over"},
+        {"Button2", "Start"},
         {"Button3", "Cancel"},
     };
     for (const auto& [name, caption] : captions) {
@@ -179,7 +196,7 @@ TEST_F(NewPuzzleDialogTest, NumberFieldTakesDigitsOnlyAndShowsTheHintForNoNumber
         {"007", "7"},
         {"0", "Random (or click to enter)"},
         {"9999999999", "Random (or click to enter)"},  // not a 32-bit number
-        {"123456789012", "1234567890"},               // ten characters at most
+        {"123456789012", "1234567890"},                // ten characters at most
         {"2147483647", "2147483647"},
     };
     for (const auto& [keys, shown] : cases) {
@@ -258,7 +275,9 @@ TEST_F(NewPuzzleDialogTest, TheTwoTimerGroupsEachKeepExactlyOneChoiceUnderClicks
             if (button->isChecked()) on.push_back(button);
         return on;
     };
-    auto click = [](QRadioButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); };
+    auto click = [](QRadioButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    };
 
     click(form.RadioButton2);  // the checked "Normal" again
     EXPECT_EQ(checked(modes), std::vector<QRadioButton*>{form.RadioButton2});
@@ -279,7 +298,7 @@ TEST_F(NewPuzzleDialogTest, TheTwoTimerGroupsEachKeepExactlyOneChoiceUnderClicks
 TEST_F(NewPuzzleDialogTest, EveryFieldIsNamedByItsOwnLabel) {
     Show();
     const std::pair<QLabel*, QWidget*> fields[] = {
-        {form.Label1, form.ComboBox2}, {form.Label2, form.Edit2},    {form.Label5, form.ComboBox3},
+        {form.Label1, form.ComboBox2}, {form.Label2, form.Edit2},     {form.Label5, form.ComboBox3},
         {form.Label6, form.ComboBox4}, {form.Label4, form.ComboBox1}, {form.Label7, form.ComboBox5},
     };
     for (const auto& [label, field] : fields) {
@@ -376,8 +395,7 @@ TEST_F(NewPuzzleDialogTest, LanguageTextsReplaceCaptionsAndLevelNames) {
     EXPECT_EQ(form.Button2->text(), "Los");
     EXPECT_EQ(form.ComboBox1->itemText(0), "keines");
     EXPECT_EQ(form.ComboBox2->currentText(), "Mittel");
-    EXPECT_EQ(form.LevelNames(),
-              (std::vector<std::string>{"Leicht", "Mittel", "Schwer", "Sehr schwer", "Teuflisch"}));
+    EXPECT_EQ(form.LevelNames(), (std::vector<std::string>{"Leicht", "Mittel", "Schwer", "Sehr schwer", "Teuflisch"}));
 }
 
 TEST_F(NewPuzzleDialogTest, ExecuteRunsTheModalDialogAndReturnsWhatStartChose) {

@@ -15,8 +15,8 @@ using namespace dialogs;
 
 TEST(TimeChoices, TextsArePaddedHoursAndMinutesAndClampOnlyTheText) {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {15, "00:15:00"}, {90, "01:30:00"}, {1, "00:01:00"}, {5999, "99:59:00"},
-        {6000, "99:00:00"}, {2147483647, "99:00:00"}, {0, ""}, {-5, ""},
+        {15, "00:15:00"},   {90, "01:30:00"},         {1, "00:01:00"}, {5999, "99:59:00"},
+        {6000, "99:00:00"}, {2147483647, "99:00:00"}, {0, ""},         {-5, ""},
     };
     for (const auto& [minutes, text] : cases) EXPECT_EQ(FormatTimeChoice(minutes), text) << minutes;
 
@@ -35,10 +35,10 @@ TEST(PuzzleNumberField, TextBecomesA31BitNumberOrZero) {
         {"", 0},
         {"Random (or click to enter)", 0},
         {"2147483647", 2147483647},
-        {"2147483648", 0},          // not a 32-bit number
+        {"2147483648", 0},  // not a 32-bit number
         {"9999999999", 0},
         {"12a", 0},
-        {"-5", 2147483643},         // bit 31 cleared
+        {"-5", 2147483643},  // bit 31 cleared
         {"-2147483648", 0},
     };
     for (const auto& [text, number] : cases) EXPECT_EQ(PuzzleNumberFromText(text), number) << text;
@@ -120,7 +120,8 @@ TEST_F(StartChoicesTest, TimerModes) {
         {"15 minutes, keep playing", TimerMode::Countdown, 0, true, true, true, false, 900},
         {"15 minutes, game over", TimerMode::Countdown, 0, false, true, true, true, 900},
         {"6000 minutes count in full", TimerMode::Countdown, 1, false, true, true, true, 360000},
-        {"a length past any clock", TimerMode::Countdown, 2, false, true, true, true, std::numeric_limits<std::int32_t>::max()},
+        {"a length past any clock", TimerMode::Countdown, 2, false, true, true, true,
+         std::numeric_limits<std::int32_t>::max()},
         {"countdown without a length", TimerMode::Countdown, -1, false, true, false, false, 0},
         {"invisible ignores the countdown controls", TimerMode::Invisible, 0, true, false, false, false, 0},
         {"normal", TimerMode::Normal, 0, false, true, false, false, 0},

@@ -77,13 +77,13 @@ TEST(PatternCatalogue, SlotsAreReadInNumberOrderUpToTheCount) {
     // "Pattern03" is not the key of slot 3.
     const std::string four = Diagonal(4) + "\n";
     const std::string five = Diagonal(5) + "\n";
-    const std::string file = folder.Write("patterns.ini", "[4x4]\nPatternCount=10\n"
-                                                          "Pattern10Name=Ten\nPattern10=" + four +
-                                                              "Pattern2Name=Two\nPattern2=" + four +
-                                                              "Pattern03Name=Three\nPattern03=" + four +
-                                                              "Pattern1Name=One\nPattern1=" + four +
-                                                              "[5x5]\nPatternCount=3\nPattern1Name=A\nPattern1=" + five +
-                                                              "Pattern4Name=D\nPattern4=" + five);
+    const std::string file = folder.Write(
+        "patterns.ini",
+        "[4x4]\nPatternCount=10\n"
+        "Pattern10Name=Ten\nPattern10=" +
+            four + "Pattern2Name=Two\nPattern2=" + four + "Pattern03Name=Three\nPattern03=" + four +
+            "Pattern1Name=One\nPattern1=" + four + "[5x5]\nPatternCount=3\nPattern1Name=A\nPattern1=" + five +
+            "Pattern4Name=D\nPattern4=" + five);
     EXPECT_EQ(Names(ReadPatterns(file, 4)), (std::vector<std::string>{"One", "Two", "Ten"}));
     EXPECT_EQ(Names(ReadPatterns(file, 5)), std::vector<std::string>{"A"});
 }
@@ -91,9 +91,10 @@ TEST(PatternCatalogue, SlotsAreReadInNumberOrderUpToTheCount) {
 TEST(PatternCatalogue, ADamagedHugeCountDoesNotStallTheList) {
     dialogs_test::TempFolder folder;
     const std::string nine = Diagonal(9) + "\n";
-    const std::string file = folder.Write("patterns.ini", "[9x9]\nPatternCount=2147483647\n"
-                                                          "Pattern2147483647Name=Last\nPattern2147483647=" + nine +
-                                                              "Pattern7Name=Seven\nPattern7=" + nine);
+    const std::string file = folder.Write("patterns.ini",
+                                          "[9x9]\nPatternCount=2147483647\n"
+                                          "Pattern2147483647Name=Last\nPattern2147483647=" +
+                                              nine + "Pattern7Name=Seven\nPattern7=" + nine);
     EXPECT_EQ(Names(ReadPatterns(file, 9)), (std::vector<std::string>{"Seven", "Last"}));
 }
 
@@ -104,13 +105,13 @@ TEST(PatternCatalogue, APatternThatIsNotOneOfItsSizeIsNotOffered) {
     withTwo[1] = '2';
     std::string withBlank = nine;
     withBlank[40] = ' ';
-    const std::string file = folder.Write("patterns.ini", "[9x9]\nPatternCount=6\n"
-                                                          "Pattern1Name=Sixteen\nPattern1=" + Diagonal(4) +
-                                                              "\nPattern2Name=Eighty\nPattern2=" + nine.substr(1) +
-                                                              "\nPattern3Name=Two\nPattern3=" + withTwo +
-                                                              "\nPattern4Name=Blank\nPattern4=" + withBlank +
-                                                              "\nPattern5Name=Long\nPattern5=" + nine + "0" +
-                                                              "\nPattern6Name=Good\nPattern6=" + nine + "\n");
+    const std::string file = folder.Write(
+        "patterns.ini",
+        "[9x9]\nPatternCount=6\n"
+        "Pattern1Name=Sixteen\nPattern1=" +
+            Diagonal(4) + "\nPattern2Name=Eighty\nPattern2=" + nine.substr(1) +
+            "\nPattern3Name=Two\nPattern3=" + withTwo + "\nPattern4Name=Blank\nPattern4=" + withBlank +
+            "\nPattern5Name=Long\nPattern5=" + nine + "0" + "\nPattern6Name=Good\nPattern6=" + nine + "\n");
     EXPECT_EQ(Names(ReadPatterns(file, 9)), std::vector<std::string>{"Good"});
     EXPECT_TRUE(dialogs::IsPatternOfSize(Diagonal(7), 7));
     EXPECT_FALSE(dialogs::IsPatternOfSize(Diagonal(7), 6));

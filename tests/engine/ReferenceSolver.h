@@ -84,12 +84,14 @@ private:
         for (int k = 0; k < size_; ++k) units.push_back(Data().GetRegionCoord(k));
         for (int c = 0; c < size_; ++c) {
             TSudoku unit;
-            for (int r = 0; r < size_; ++r) unit.push_back({static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c)});
+            for (int r = 0; r < size_; ++r)
+                unit.push_back({static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c)});
             units.push_back(unit);
         }
         for (int r = 0; r < size_; ++r) {
             TSudoku unit;
-            for (int c = 0; c < size_; ++c) unit.push_back({static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c)});
+            for (int c = 0; c < size_; ++c)
+                unit.push_back({static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c)});
             units.push_back(unit);
         }
         for (const TSudoku& unit : units) {
@@ -115,14 +117,16 @@ private:
 
     bool SolveSudokuIntern(TSudoku& grid) {
         if (Solutions.size() > 1) return false;
-        while (SolveUnique(grid)) {}
+        while (SolveUnique(grid)) {
+        }
         if (contradiction_) return false;
         if (IsSolved(grid)) {
             AddToSolutions(grid);
             return true;
         }
         while (SolveLoneRanger(grid))
-            while (SolveUnique(grid)) {}
+            while (SolveUnique(grid)) {
+            }
         if (contradiction_) return false;
         if (IsSolved(grid)) {
             AddToSolutions(grid);

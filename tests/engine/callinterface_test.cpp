@@ -15,13 +15,13 @@ ByteString Bytes(std::initializer_list<int> values) {
 }  // namespace
 
 TEST(CallInterface, StandardAnswer) {
-    EXPECT_EQ(DLLCreateSudoku(4, 1, 1), Bytes({2, 0, 3, 1, 1, 1, 4, 1, 1, 1, 4, 1, 3, 1, 2, 0,
-                                               3, 0, 2, 0, 4, 0, 1, 1, 4, 0, 1, 0, 2, 1, 3, 0}));
+    EXPECT_EQ(DLLCreateSudoku(4, 1, 1),
+              Bytes({2, 0, 3, 1, 1, 1, 4, 1, 1, 1, 4, 1, 3, 1, 2, 0, 3, 0, 2, 0, 4, 0, 1, 1, 4, 0, 1, 0, 2, 1, 3, 0}));
 }
 
 TEST(CallInterface, PatternAnswerCarriesTheRating) {
-    const ByteString expected = Bytes({2, 1, 3, 0, 1, 0, 4, 1, 1, 0, 4, 1, 3, 1, 2, 0,
-                                       4, 0, 1, 1, 2, 1, 3, 0, 3, 1, 2, 0, 4, 0, 1, 1, 1});
+    const ByteString expected =
+        Bytes({2, 1, 3, 0, 1, 0, 4, 1, 1, 0, 4, 1, 3, 1, 2, 0, 4, 0, 1, 1, 2, 1, 3, 0, 3, 1, 2, 0, 4, 0, 1, 1, 1});
     EXPECT_EQ(DLLCreateSudokuPattern("1001011001101001", 1), expected);
     EXPECT_EQ(DLLCreateSudokuPattern("10010110011010019", 1), expected) << "a 17th character is ignored";
 }

@@ -22,7 +22,8 @@ RunResult RunTool(const std::string& arguments, const std::string& input = "") {
     RunResult result{{}, -1};
     if (pipe == nullptr) return result;
     std::array<char, 4096> buffer;
-    for (std::size_t got; (got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) result.out.append(buffer.data(), got);
+    for (std::size_t got; (got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        result.out.append(buffer.data(), got);
     const int status = pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
@@ -31,7 +32,10 @@ RunResult RunTool(const std::string& arguments, const std::string& input = "") {
 }  // namespace
 
 TEST(EngineTool, PrintsPuzzlesSolutionsAndRatings) {
-    struct Case { const char* arguments; const char* out; };
+    struct Case {
+        const char* arguments;
+        const char* out;
+    };
     const Case cases[] = {
         {"create 4 1 1", "number: 1\npuzzle: 0314/1430/0001/0020\nsolution: 2314/1432/3241/4123\n"},
         {"pattern 1001011001101001 1",
@@ -64,8 +68,9 @@ TEST(EngineTool, DigitsAboveNinePrintAsLetters) {
 
 TEST(EngineTool, BatchCarriesStateAndReportsErrorsPerLine) {
     // The candidates request follows the 4x4 generation in the same process.
-    const RunResult result = RunTool("--max-attempts 500 batch",
-                              "create 4 1 1\\ncandidates 0314143000010020\\npattern 1000010000100001 1\\nnonsense\\n");
+    const RunResult result =
+        RunTool("--max-attempts 500 batch",
+                "create 4 1 1\\ncandidates 0314143000010020\\npattern 1000010000100001 1\\nnonsense\\n");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out,
               "2,0,3,1,1,1,4,1,1,1,4,1,3,1,2,0,3,0,2,0,4,0,1,1,4,0,1,0,2,1,3,0\n"
@@ -90,7 +95,8 @@ TEST(EngineTool, EveryArgumentIsCheckedBeforeAnyWork) {
         {"candidates 0314143000010050", "GRIDTEXT holds '5' at position 15; only digits 0-4"},
         {"candidates 031414300001002", "GRIDTEXT must have N*N digits"},
         {"pattern 100101101001x001 1", "PATTERNTEXT holds 'x' at position 13"},
-        {"pattern " + std::string(80, '1') + " 1", "PATTERNTEXT must have N*N digits for N = 4-10, 12, 14, 15 or 16, not 80"},
+        {"pattern " + std::string(80, '1') + " 1",
+         "PATTERNTEXT must have N*N digits for N = 4-10, 12, 14, 15 or 16, not 80"},
     };
     for (const Case& c : cases) {
         const std::string command = KESTROVA_ENGINE_TOOL " " + c.arguments + " 2>&1 >/dev/null";
@@ -109,9 +115,9 @@ TEST(EngineTool, EveryArgumentIsCheckedBeforeAnyWork) {
 }
 
 TEST(EngineTool, BadRequestsExitWithStatusTwo) {
-    for (const char* arguments : {"", "create 4 1", "create four 1 1", "create 11 1 1", "pattern 12x4567890123456 1",
-                                  "candidates 123", "--count 0 create 4 1 1", "--frobnicate create 4 1 1",
-                                  "--max-attempts 10 pattern 1000010000100001 1"}) {
+    for (const char* arguments :
+         {"", "create 4 1", "create four 1 1", "create 11 1 1", "pattern 12x4567890123456 1", "candidates 123",
+          "--count 0 create 4 1 1", "--frobnicate create 4 1 1", "--max-attempts 10 pattern 1000010000100001 1"}) {
         const RunResult result = RunTool(arguments);
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.out, "") << arguments;

@@ -11,7 +11,12 @@ using sudoku::testing::GridFromRows;
 using sudoku::testing::RowsFromGrid;
 
 TEST(Generator, StandardPuzzlesAreFixedByTheirInputs) {
-    struct Case { int size, level, number; std::uint64_t attempts; const char* puzzle; const char* solution; };
+    struct Case {
+        int size, level, number;
+        std::uint64_t attempts;
+        const char* puzzle;
+        const char* solution;
+    };
     const Case cases[] = {
         {4, 1, 1, 8, "0314/1430/0001/0020", "2314/1432/3241/4123"},
         {4, 5, 1, 3, "0000/4300/0040/1000", "2134/4312/3241/1423"},
@@ -25,8 +30,7 @@ TEST(Generator, StandardPuzzlesAreFixedByTheirInputs) {
          "26487513/75638124/38214675/14753268/63872451/82561347/47125836/51346782"},
         {9, 3, 2026, 249, "070300060/803005090/000070005/001036008/086000002/000500006/700002603/002004000/600983017",
          "275349861/813625794/469871325/541236978/386497152/927518436/798152643/132764589/654983217"},
-        {9, 5, 1, 143,
-         "000000701/005000020/090000400/810300650/000207000/304006070/700008030/009600007/100095080",
+        {9, 5, 1, 143, "000000701/005000020/090000400/810300650/000207000/304006070/700008030/009600007/100095080",
          "638524791/475961823/291873465/817349652/956287314/324156978/762418539/589632147/143795286"},
     };
     for (const Case& c : cases) {
@@ -118,12 +122,15 @@ TEST(Generator, ARandomPuzzleNumberIsDrawnForANegativeNumber) {
 }
 
 TEST(Generator, RequestsThatCanNeverFinishFailWithAReason) {
-    struct Case { const char* what; std::function<void()> request; const char* inMessage; };
+    struct Case {
+        const char* what;
+        std::function<void()> request;
+        const char* inMessage;
+    };
     const Case cases[] = {
         {"level 0", [] { TSudokuEngine().GenerateSudoku(4, 0, 1); }, "repeats"},
         {"level 6", [] { TSudokuEngine().GenerateSudoku(6, 6, 1); }, "repeats"},
-        {"a pattern with no marked cell", [] { TSudokuEngine().GenerateSudoku(TSudoku(4, TRow(4, 0)), 1); },
-         "repeats"},
+        {"a pattern with no marked cell", [] { TSudokuEngine().GenerateSudoku(TSudoku(4, TRow(4, 0)), 1); }, "repeats"},
         {"too few marked cells",
          [] { TSudokuEngine().GenerateSudoku(GridFromRows("1000/0100/0010/0001"), 1, GenerationLimits{5000}); },
          "5000 attempts"},

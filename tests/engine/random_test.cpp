@@ -13,7 +13,11 @@ void Seed(std::int32_t seed) { SetGlobalSeed(seed); }
 }  // namespace
 
 TEST(Random, ReferenceWords) {
-    struct Case { std::int32_t seed; std::uint32_t words[3]; std::int32_t draws9[3]; };
+    struct Case {
+        std::int32_t seed;
+        std::uint32_t words[3];
+        std::int32_t draws9[3];
+    };
     const Case cases[] = {
         {5489, {3499211612u, 581869302u, 3890346734u}, {7, 1, 8}},
         {1, {1791095845u, 4282876139u, 3093770124u}, {3, 8, 6}},
@@ -60,7 +64,11 @@ TEST(Random, FirstDrawOfTheProcessReseedsEvenWithoutAChange) {
 }
 
 TEST(Random, EveryDrawingOperationConsumesExactlyOneWord) {
-    struct Case { const char* what; std::int32_t (*draw)(); std::int32_t low, high; };
+    struct Case {
+        const char* what;
+        std::int32_t (*draw)();
+        std::int32_t low, high;
+    };
     const Case cases[] = {
         {"xrandom(0)", [] { return xrandom(0); }, 0, 0},
         {"xrandom(1)", [] { return xrandom(1); }, 0, 0},
@@ -68,7 +76,11 @@ TEST(Random, EveryDrawingOperationConsumesExactlyOneWord) {
         {"xRandomRange(19, 18)", [] { return xRandomRange(19, 18); }, 18, 18},
         {"xRandomRange(33, 35)", [] { return xRandomRange(33, 35); }, 33, 34},
         {"xRandomRange(7, 7)", [] { return xRandomRange(7, 7); }, 7, 7},
-        {"xRandomFrom({4,6,9})", [] { return xRandomFrom(TArray{4, 6, 9}, 2); }, 4, 9},
+        {"xRandomFrom({4,6,9})",
+         [] {
+             return xRandomFrom(TArray{4, 6, 9}, 2);
+         },
+         4, 9},
     };
     for (const Case& c : cases) {
         Seed(3);

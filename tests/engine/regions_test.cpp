@@ -6,9 +6,11 @@ using namespace sudoku;
 using sudoku::testing::InstallDefaultLayout;
 
 TEST(Regions, GetRegionOfBuiltInLayouts) {
-    struct Case { int size, row, column, region; };
+    struct Case {
+        int size, row, column, region;
+    };
     const Case cases[] = {
-        {9, 4, 7, 5}, {6, 4, 3, 4}, {5, 2, 4, 4}, {4, 3, 3, 3}, {7, 2, 0, 3}, {7, 4, 6, 2},
+        {9, 4, 7, 5}, {6, 4, 3, 4},  {5, 2, 4, 4},     {4, 3, 3, 3},  {7, 2, 0, 3},    {7, 4, 6, 2},
         {8, 5, 1, 4}, {10, 1, 9, 1}, {12, 11, 11, 11}, {14, 7, 3, 8}, {16, 15, 0, 12},
     };
     for (const Case& c : cases) {
@@ -71,7 +73,10 @@ TEST(Regions, ParsingIgnoresBlanksAndLineBreaks) {
 }
 
 TEST(Regions, BadLayoutTextsFailAndLeaveNoLayout) {
-    struct Case { const char* text; const char* inMessage; };
+    struct Case {
+        const char* text;
+        const char* inMessage;
+    };
     const Case cases[] = {
         {"0-0, 0-1, 1-0, 1-x;0-2, 0-3, 1-2, 1-3;2-0, 2-1, 3-0, 3-1;2-2, 2-3, 3-2, 3-3", "'x'"},
         {"0-0, 0-1, 1-0;0-2, 0-3, 1-2, 1-3;2-0, 2-1, 3-0, 3-1;2-2, 2-3, 3-2, 3-3", "''"},

@@ -44,7 +44,12 @@ TEST(Solver, AGridWithADeadCellFailsAtOnce) {
 }
 
 TEST(Solver, RatingFollowsTheScoreTable) {
-    struct Case { int size; const char* grid; int score; int rating; };
+    struct Case {
+        int size;
+        const char* grid;
+        int score;
+        int rating;
+    };
     const Case cases[] = {
         {9, "608024701/075900800/201870060/000049600/050280304/024000908/702010009/080632007/003000286", 50, 1},
         {9, "000004791/005060020/000873400/817000000/000080010/324000900/760410000/509602000/040000200", 51, 2},
@@ -87,7 +92,6 @@ TEST(Solver, TheSearchOfAnEmptyNineByNineGridReturns) {
     EXPECT_GT(solver.Counters()[4], 1000);
 }
 
-
 // The solver's fast representation must not change a single step: on the grids the
 // generator really produces, every outcome, recorded solution and counter agrees with the
 // plain step-by-step solver.
@@ -117,14 +121,16 @@ TEST(Solver, AgreesWithThePlainStepByStepSolverOnGeneratedGrids) {
                 ASSERT_EQ(counters, plain.Counters) << RowsFromGrid(engine.Grid);
                 ASSERT_EQ(fast.SolutionCount(), static_cast<int>(plain.Solutions.size()));
                 for (int i = 0; i < fast.SolutionCount(); ++i)
-                    ASSERT_EQ(fast.Solution(i), plain.Solutions[static_cast<std::size_t>(i)]) << RowsFromGrid(engine.Grid);
+                    ASSERT_EQ(fast.Solution(i), plain.Solutions[static_cast<std::size_t>(i)])
+                        << RowsFromGrid(engine.Grid);
 
                 // The generator's own path may stop a doomed solve early: same outcome, and
                 // a passing solve keeps every counter.
                 TBoard board;
                 board.Clear(size * size);
                 for (int cell = 0; cell < size * size; ++cell)
-                    if (const int digit = engine.Grid[cell / size][cell % size]) board.Place(Data().Table(), cell, digit);
+                    if (const int digit = engine.Grid[cell / size][cell % size])
+                        board.Place(Data().Table(), cell, digit);
                 TSudokuSolver generatorPath;
                 ASSERT_EQ(generatorPath.SolveBoard(board, size), passed) << RowsFromGrid(engine.Grid);
                 if (passed) {

@@ -93,7 +93,8 @@ protected:
 
     // Takes a piece of `digit` from the palette with `press`, carries it over cell `to` (or
     // off the board for -1) and lets it go with `release`.
-    void DragFromPalette(int digit, int to, MouseButton press = MouseButton::Left, MouseButton release = MouseButton::Left) {
+    void DragFromPalette(int digit, int to, MouseButton press = MouseButton::Left,
+                         MouseButton release = MouseButton::Left) {
         Press(press, SlotX(digit - 1), SlotY(digit - 1));
         Move(to < 0 ? OffX : CentreX(to), to < 0 ? OffY : CentreY(to));
         Release(release);
@@ -108,7 +109,8 @@ protected:
     bool Idle() const {
         const GameState& state = game.State;
         return state.Drag.DragIndex == -1 && !state.Drag.MovingPlacedPiece && !state.Drag.DraggingFromPalette &&
-               state.Drag.DragSourceCell == -1 && state.Drag.DragPaletteSlot == -1 && !state.Board.Cells[N * N].Occupied;
+               state.Drag.DragSourceCell == -1 && state.Drag.DragPaletteSlot == -1 &&
+               !state.Board.Cells[N * N].Occupied;
     }
     int Repaints() const { return static_cast<int>(std::count(window.Log.begin(), window.Log.end(), "repaint")); }
 
@@ -125,17 +127,29 @@ TEST_F(BoardInputTest, ADroppedPieceLandsOnTheBoardOnlyWithinHalfAPieceOfItsSqua
         bool OnBoard;
         int Cell;  // when on the board
     } cases[] = {
-        {153, 60, false, 0},   {154, 60, true, 0},    {622, 60, true, 8},   {623, 60, false, 0},
-        {180, 33, false, 0},   {180, 34, true, 0},    {180, 502, true, 72}, {180, 503, false, 0},
-        {154, 34, true, 0},    {622, 502, true, 80},
+        {153, 60, false, 0},
+        {154, 60, true, 0},
+        {622, 60, true, 8},
+        {623, 60, false, 0},
+        {180, 33, false, 0},
+        {180, 34, true, 0},
+        {180, 502, true, 72},
+        {180, 503, false, 0},
+        {154, 34, true, 0},
+        {622, 502, true, 80},
         // The centre on the line between two squares belongs to the right or lower one.
-        {205, 60, true, 0},    {206, 60, true, 1},    {180, 85, true, 0},   {180, 86, true, 9},
+        {205, 60, true, 0},
+        {206, 60, true, 1},
+        {180, 85, true, 0},
+        {180, 86, true, 9},
     };
     for (const auto& c : cases) {
         State().Board.Cells[N * N].X = c.X;
         State().Board.Cells[N * N].Y = c.Y;
         EXPECT_EQ(DropIsOnBoard(State()), c.OnBoard) << c.X << ", " << c.Y;
-        if (c.OnBoard) { EXPECT_EQ(DropCell(State()), c.Cell) << c.X << ", " << c.Y; }
+        if (c.OnBoard) {
+            EXPECT_EQ(DropCell(State()), c.Cell) << c.X << ", " << c.Y;
+        }
     }
 }
 
@@ -145,12 +159,14 @@ TEST_F(BoardInputTest, AClickIsOnTheBoardWithItsEdgesAndOnAPaletteSlotWithItsEdg
         bool OnBoard;
         int Cell;
     } clicks[] = {
-        {180, 60, true, 0}, {179, 60, false, 0}, {648, 60, true, 8}, {649, 60, false, 0},
-        {180, 528, true, 72}, {180, 529, false, 0}, {648, 528, true, 80}, {231, 111, true, 0}, {232, 112, true, 10},
+        {180, 60, true, 0},   {179, 60, false, 0},  {648, 60, true, 8},  {649, 60, false, 0},  {180, 528, true, 72},
+        {180, 529, false, 0}, {648, 528, true, 80}, {231, 111, true, 0}, {232, 112, true, 10},
     };
     for (const auto& c : clicks) {
         EXPECT_EQ(IsOnBoard(State(), c.X, c.Y), c.OnBoard) << c.X << ", " << c.Y;
-        if (c.OnBoard) { EXPECT_EQ(CellAt(State(), c.X, c.Y), c.Cell) << c.X << ", " << c.Y; }
+        if (c.OnBoard) {
+            EXPECT_EQ(CellAt(State(), c.X, c.Y), c.Cell) << c.X << ", " << c.Y;
+        }
     }
     EXPECT_EQ(PaletteSlotAt(State(), PaletteX, PaletteY), 0);
     EXPECT_EQ(PaletteSlotAt(State(), PaletteX + 52, PaletteY + 52), 0);
@@ -246,8 +262,14 @@ TEST_F(BoardInputTest, EveryPaletteDropHasItsOutcomeAndEffect) {
         {"a pencil drag off the board", 4, R, R, T::OffBoard, false, false, {Up, Out}},
         {"a pencil drag of a digit with no pieces left still marks", 9, R, R, T::EmptyCell, false, true, {Up}},
         {"a piece let go with another button makes a mark", 4, L, O, T::EmptyCell, false, true, {Up}},
-        {"a pencil drag of a used-up digit let go with the left button places nothing", 9, R, L, T::EmptyCell, false,
-         false, {Up, Out}},
+        {"a pencil drag of a used-up digit let go with the left button places nothing",
+         9,
+         R,
+         L,
+         T::EmptyCell,
+         false,
+         false,
+         {Up, Out}},
     };
     for (const PaletteDropCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -317,10 +339,14 @@ TEST_F(BoardInputTest, AMovedPieceIsPlacedAnywhereEmptyAndGoesBackWhereItCannotL
         EXPECT_EQ(audio.Effects, (Effects{Up, m.Effect}));
         for (const int k : {source, other}) {
             EXPECT_EQ(State().Board.Cells[k].Occupied, k == m.Lands) << "cell " << k;
-            if (k == m.Lands) { EXPECT_EQ(State().Board.Cells[k].Value, 2); }
+            if (k == m.Lands) {
+                EXPECT_EQ(State().Board.Cells[k].Value, 2);
+            }
         }
         EXPECT_EQ(State().Board.Palette[1].Count, count + (m.Lands < 0 ? 1 : 0));
-        if (m.Lands < 0) { EXPECT_EQ(State().Labels.StatusText, "Play Kestrova!"); }
+        if (m.Lands < 0) {
+            EXPECT_EQ(State().Labels.StatusText, "Play Kestrova!");
+        }
         from = m.Lands;
     }
     EXPECT_TRUE(Press(MouseButton::Left, SlotX(1), SlotY(1)) == WindowRequest::None && State().Drag.DraggingFromPalette)

@@ -123,11 +123,10 @@ protected:
     Game game{window, audio};
 };
 
-const std::vector<std::string> PauseDisables{"CreateSudoku1", "ToolButton1", "Restart1",         "ToolButton2",
-                                             "ShowProgress1", "ToolButton12", "ShowErrors1",     "ToolButton13",
-                                             "AutoPencil1",   "ToolButton14", "ShowSolution1",   "ToolButton8",
-                                             "ShowDesiredCell1", "ToolButton9", "ShowRandomCell1", "ToolButton10",
-                                             "SoundOptions1"};
+const std::vector<std::string> PauseDisables{
+    "CreateSudoku1",    "ToolButton1",  "Restart1",        "ToolButton2",  "ShowProgress1", "ToolButton12",
+    "ShowErrors1",      "ToolButton13", "AutoPencil1",     "ToolButton14", "ShowSolution1", "ToolButton8",
+    "ShowDesiredCell1", "ToolButton9",  "ShowRandomCell1", "ToolButton10", "SoundOptions1"};
 
 }  // namespace
 
@@ -410,8 +409,8 @@ void Solutions(std::array<int, 16>& board, std::vector<std::array<int, 16>>& fou
     for (int digit = 1; digit <= 4 && found.size() < limit; ++digit) {
         bool allowed = true;
         for (int k = 0; k < 16; ++k) {
-            const bool peer = k / 4 == empty / 4 || k % 4 == empty % 4 ||
-                              (k / 8 == empty / 8 && (k % 4) / 2 == (empty % 4) / 2);
+            const bool peer =
+                k / 4 == empty / 4 || k % 4 == empty % 4 || (k / 8 == empty / 8 && (k % 4) / 2 == (empty % 4) / 2);
             if (peer && board[static_cast<std::size_t>(k)] == digit) allowed = false;
         }
         if (!allowed) continue;

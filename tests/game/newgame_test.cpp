@@ -87,10 +87,10 @@ TEST_F(NewGameTest, AStartedGameIsReadyWithItsCommandsClockAndTexts) {
     EXPECT_EQ(window.Log.back(), "repaint") << "the ready board is drawn last";
     ASSERT_EQ(audio.Effects.size(), 1u);
     EXPECT_EQ(audio.Effects[0], SoundEffect::GameStart);
-    for (const char* name : {"PauseGame1", "ToolButton3", "SavePuzzle1", "ShowProgress1", "ToolButton12",
-                             "ShowErrors1", "ToolButton13", "AutoPencil1", "ToolButton14", "ShowSolution1",
-                             "ToolButton8", "ShowDesiredCell1", "ToolButton9", "ShowRandomCell1", "ToolButton10",
-                             "PrintthisSudoku1", "ToolButton5", "Restart1", "ToolButton2"})
+    for (const char* name :
+         {"PauseGame1", "ToolButton3", "SavePuzzle1", "ShowProgress1", "ToolButton12", "ShowErrors1", "ToolButton13",
+          "AutoPencil1", "ToolButton14", "ShowSolution1", "ToolButton8", "ShowDesiredCell1", "ToolButton9",
+          "ShowRandomCell1", "ToolButton10", "PrintthisSudoku1", "ToolButton5", "Restart1", "ToolButton2"})
         EXPECT_TRUE(window.Enabled[name]) << name;
 }
 
@@ -107,7 +107,8 @@ TEST_F(NewGameTest, TheThemeIsLoadedForTheNewSizeBeforeTheBoardIsFilled) {
     EXPECT_EQ(sizeAtTheme, 5) << "the theme is loaded for the new size";
     EXPECT_EQ(piecesAtTheme, 0) << "the board is filled after the theme is loaded";
     EXPECT_EQ(game.State.Board.BoardSize, 5);
-    EXPECT_EQ(PaletteTotal(), 25 - std::accumulate(game.State.Board.GivenFlags.begin(), game.State.Board.GivenFlags.end(), 0));
+    EXPECT_EQ(PaletteTotal(),
+              25 - std::accumulate(game.State.Board.GivenFlags.begin(), game.State.Board.GivenFlags.end(), 0));
 }
 
 TEST_F(NewGameTest, APatternPuzzleTakesItsLevelFromTheRatingAndKeepsTheNumber) {
@@ -267,8 +268,8 @@ TEST_F(NewGameTest, AnAnswerOfTheWrongLengthIsIgnored) {
 TEST_F(NewGameTest, ADigitWhoseAllPiecesAreGivenShowsExhaustedAndOutOfRangeDigitsAreClamped) {
     game.State.Board.BoardSize = 4;
     // Cell 0: solution 0, not given; cell 1: solution 17, given; every 3 is a given.
-    std::string answer = Bytes({0, 0, 17, 1, 3, 1, 4, 0, 3, 1, 4, 0, 1, 0, 2, 0,
-                                3, 1, 2, 0, 1, 1, 4, 0, 3, 1, 1, 0, 2, 0, 4, 0});
+    std::string answer =
+        Bytes({0, 0, 17, 1, 3, 1, 4, 0, 3, 1, 4, 0, 1, 0, 2, 0, 3, 1, 2, 0, 1, 1, 4, 0, 3, 1, 1, 0, 2, 0, 4, 0});
     FillBoardFromAnswer(game, answer);
     const GameState& state = game.State;
     EXPECT_EQ(state.Board.SolutionValues[0], 0) << "the solution byte is kept as it is";
@@ -328,8 +329,8 @@ TEST_F(NewGameTest, WithAutoPencilOnANewBoardShowsTheEnginesCandidates) {
     game.State.Aids.AutoPencilOn = true;
     ASSERT_TRUE(Start(4, 1, 1));
     // The (4, 1, 1) board: 0314 1430 0001 0020 has the candidates of the engine's own example.
-    const std::array<std::vector<int>, 16> expected{{{2}, {}, {}, {}, {}, {}, {}, {2}, {2, 3, 4}, {2}, {4}, {},
-                                                     {3, 4}, {1}, {}, {3}}};
+    const std::array<std::vector<int>, 16> expected{
+        {{2}, {}, {}, {}, {}, {}, {}, {2}, {2, 3, 4}, {2}, {4}, {}, {3, 4}, {1}, {}, {3}}};
     for (int k = 0; k < 16; ++k)
         for (int d = 1; d <= 4; ++d) {
             const bool marked = std::find(expected[k].begin(), expected[k].end(), d) != expected[k].end();

@@ -153,7 +153,8 @@ TEST_F(PlayAidsTest, AutoPencilShowsTheCandidatesAndGivesBackOnlyTheOwnMarksOfCe
 
     Place(2, 3);
     RecomputeAutoPencil(game.State);
-    EXPECT_EQ(game.State.Board.PencilMarks[1], (std::array<std::uint8_t, 16>{0, 1, 0, 0})) << "the marks follow the board";
+    EXPECT_EQ(game.State.Board.PencilMarks[1], (std::array<std::uint8_t, 16>{0, 1, 0, 0}))
+        << "the marks follow the board";
     AutoPencil1Click(game, true);  // a second "on" must not take the candidates for the player's own
     EXPECT_EQ(game.State.Board.SavedPencilMarks, own);
 

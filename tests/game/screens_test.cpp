@@ -37,8 +37,8 @@ TEST_F(ScreensTest, ResetCommandsToIdlePutsEveryCommandAsAtStartAndClearsTheChec
             EXPECT_EQ(window.Enabled[command.ToolButton], command.EnabledAtStart) << command.ToolButton;
         }
     }
-    for (const char* name : {"PauseGame1", "ToolButton3", "ShowSolution1", "ToolButton8", "ShowErrors1",
-                             "ToolButton13", "AutoPencil1", "ToolButton14"})
+    for (const char* name : {"PauseGame1", "ToolButton3", "ShowSolution1", "ToolButton8", "ShowErrors1", "ToolButton13",
+                             "AutoPencil1", "ToolButton14"})
         EXPECT_FALSE(window.Checked[name]) << name;
     EXPECT_FALSE(game.State.Clock.Paused);
     EXPECT_FALSE(game.State.Aids.ShowErrorsOn);

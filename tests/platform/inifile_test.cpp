@@ -55,18 +55,19 @@ TEST_F(IniFileTest, ReadsValuesWithoutRegardToCaseAndGivesDefaultsForWhatIsMissi
         const char* expected;
     };
     const Case cases[] = {
-        {"Labels", "FontHeight", "24"},               // blanks around the value trimmed
-        {"LABELS", "FONTFACE", "Liberation Sans"},    // names match in any case
-        {"Labels", "TypeQuality", "default"},         // commented out
+        {"Labels", "FontHeight", "24"},             // blanks around the value trimmed
+        {"LABELS", "FONTFACE", "Liberation Sans"},  // names match in any case
+        {"Labels", "TypeQuality", "default"},       // commented out
         {"Labels", "TitleARGB", "FF00FF00"},
-        {"Labels", "Empty", ""},                      // present but empty
-        {"Title", "TitlePic", "Pictures\\title.png"}, // backslashes kept
-        {"title", "music", "a=b ; not a comment"},    // only the first '=' splits
-        {"Labels", "Extra", "1"},                     // from the repeated section
+        {"Labels", "Empty", ""},                       // present but empty
+        {"Title", "TitlePic", "Pictures\\title.png"},  // backslashes kept
+        {"title", "music", "a=b ; not a comment"},     // only the first '=' splits
+        {"Labels", "Extra", "1"},                      // from the repeated section
         {"Missing", "FontHeight", "default"},
         {"Labels", "Missing", "default"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ini.ReadString(c.section, c.key, "default"), c.expected) << c.section << "/" << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "default"), c.expected) << c.section << "/" << c.key;
     EXPECT_TRUE(ini.FileExists());
 }
 
@@ -78,14 +79,14 @@ TEST_F(IniFileTest, IntegersParseAsDecimalOrGiveTheDefault) {
         const char* key;
         int expected;
     };
-    const Case cases[] = {{"plain", 42},  {"blanks", -17},  {"plus", 5},     {"zero", 0},   {"word", -1},
-                          {"trailing", -1}, {"hex", -1}, {"huge", -1}, {"empty", -1}, {"max", 2147483647},
-                          {"missing", -1}};
+    const Case cases[] = {{"plain", 42}, {"blanks", -17},     {"plus", 5},    {"zero", 0},
+                          {"word", -1},  {"trailing", -1},    {"hex", -1},    {"huge", -1},
+                          {"empty", -1}, {"max", 2147483647}, {"missing", -1}};
     for (const Case& c : cases) EXPECT_EQ(ini.ReadInteger("n", c.key, -1), c.expected) << c.key;
 
-    EXPECT_TRUE(ini.ReadBool("N", "plain", false));   // any non-zero integer is true
+    EXPECT_TRUE(ini.ReadBool("N", "plain", false));  // any non-zero integer is true
     EXPECT_FALSE(ini.ReadBool("N", "zero", true));
-    EXPECT_TRUE(ini.ReadBool("N", "word", true));     // not a number: the default
+    EXPECT_TRUE(ini.ReadBool("N", "word", true));  // not a number: the default
     EXPECT_FALSE(ini.ReadBool("N", "missing", false));
 }
 
@@ -169,7 +170,8 @@ TEST_F(IniFileTest, RefusesWritesThatWouldCorruptTheFile) {
     EXPECT_FALSE(ini.WriteString("Par]ams", "Level", "1"));
     EXPECT_FALSE(ini.WriteString("Params", " ", "1"));
     // Keys that would read back as a comment, a section header or another key.
-    for (const char* key : {";Level", "#Level", "[x", "Le]vel"}) EXPECT_FALSE(ini.WriteString("Params", key, "y]")) << key;
+    for (const char* key : {";Level", "#Level", "[x", "Le]vel"})
+        EXPECT_FALSE(ini.WriteString("Params", key, "y]")) << key;
     EXPECT_EQ(Contents(path), "[Params]\nLevel=3\n");
     EXPECT_FALSE(ini.SectionExists("Evil"));
 }

@@ -85,8 +85,8 @@ TEST_F(RenderDeviceTest, ThePicturesOwnAlphaIsMultipliedBySpriteAlpha) {
 TEST_F(RenderDeviceTest, ASourceRectangleSelectsItsPartOfThePictureAndIsClippedToIt) {
     const auto texture = Quadrants();
     ASSERT_TRUE(sprite_->Begin());
-    ASSERT_TRUE(sprite_->Draw(texture.get(), QRect(4, 0, 4, 4), QPointF(10, 10), 255));  // green
-    ASSERT_TRUE(sprite_->Draw(texture.get(), QRect(6, 6, 5, 5), QPointF(30, 30), 255));  // 2 x 2 of white
+    ASSERT_TRUE(sprite_->Draw(texture.get(), QRect(4, 0, 4, 4), QPointF(10, 10), 255));      // green
+    ASSERT_TRUE(sprite_->Draw(texture.get(), QRect(6, 6, 5, 5), QPointF(30, 30), 255));      // 2 x 2 of white
     ASSERT_TRUE(sprite_->Draw(texture.get(), QRect(100, 100, 5, 5), QPointF(60, 60), 255));  // nothing
     sprite_->End();
     const QImage frame = Finish();
@@ -176,9 +176,9 @@ TEST_F(RenderDeviceTest, TextLiesInsideItsRectangleWithTheRequestedAlignment) {
         EXPECT_LT(text.width(), 140) << c.align;
         EXPECT_NEAR(text.center().y(), rect.center().y(), 4) << c.align;
         switch (c.align) {
-        case platform::Font::Left: EXPECT_LE(text.left(), rect.left() + 3); break;
-        case platform::Font::Center: EXPECT_NEAR(text.center().x(), rect.center().x(), 3); break;
-        default: EXPECT_GE(text.right(), rect.right() - 3); break;
+            case platform::Font::Left: EXPECT_LE(text.left(), rect.left() + 3); break;
+            case platform::Font::Center: EXPECT_NEAR(text.center().x(), rect.center().x(), 3); break;
+            default: EXPECT_GE(text.right(), rect.right() - 3); break;
         }
     }
     // Nothing outside the three rectangles.

@@ -20,7 +20,9 @@ TEST(SettingsStoreTest, ValuesWrittenAreStoredAtOnceInTheUsersConfigFolder) {
         ASSERT_TRUE(store.WriteInteger("MusicVolume", 250));
         ASSERT_TRUE(store.WriteInteger("SFXVolume", -5));
         ASSERT_TRUE(store.WriteBool("ShowToolbar", false));
-        ASSERT_TRUE(store.WriteString("ActiveLanguage", "/opt/k/Languages/Fran\xC3\xA7" "ais, CH\\x.txt"));
+        ASSERT_TRUE(store.WriteString("ActiveLanguage",
+                                      "/opt/k/Languages/Fran\xC3\xA7"
+                                      "ais, CH\\x.txt"));
     }
     const platform::SettingsStore reopened;
     EXPECT_TRUE(reopened.ValueExists("MusicVolume"));
@@ -28,7 +30,9 @@ TEST(SettingsStoreTest, ValuesWrittenAreStoredAtOnceInTheUsersConfigFolder) {
     EXPECT_EQ(reopened.ReadInteger("SFXVolume", 50), -5);
     EXPECT_FALSE(reopened.ReadBool("ShowToolbar", true));
     EXPECT_EQ(reopened.ReadInteger("ShowToolbar", 7), 0);  // a flag is the integer 0 or 1
-    EXPECT_EQ(reopened.ReadString("ActiveLanguage", ""), "/opt/k/Languages/Fran\xC3\xA7" "ais, CH\\x.txt");
+    EXPECT_EQ(reopened.ReadString("ActiveLanguage", ""),
+              "/opt/k/Languages/Fran\xC3\xA7"
+              "ais, CH\\x.txt");
 
     const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Kestrova/Kestrova.conf";
     EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();

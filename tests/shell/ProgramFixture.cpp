@@ -78,9 +78,10 @@ std::string ThemeText(int size, const std::string& name, const std::string& extr
 
 ProgramFolder::ProgramFolder(bool withTitle) {
     QDir(QString::fromStdString(Path())).mkpath("Themes");
-    std::string layout = "[Labels]\nFontHeight=18\nFontFace=DejaVu Sans\nTitleX=20\nTitleY=560\nTitleH=24\n"
-                         "TitleARGB=FFFFFF00\n[End]\nEndPic=end.png\n[Timer]\nOptionsNumber=2\nOptionMins1=5\n"
-                         "OptionMins2=10\n";
+    std::string layout =
+        "[Labels]\nFontHeight=18\nFontFace=DejaVu Sans\nTitleX=20\nTitleY=560\nTitleH=24\n"
+        "TitleARGB=FFFFFF00\n[End]\nEndPic=end.png\n[Timer]\nOptionsNumber=2\nOptionMins1=5\n"
+        "OptionMins2=10\n";
     if (withTitle) layout += "[Title]\nTitlePic=title.png\n";
     Write("Sudoku.ini", layout);
     Save("title.png", Plain(TitleColor));
@@ -104,9 +105,10 @@ ProgramFolder::ProgramFolder(bool withTitle) {
     std::ostringstream patterns;
     for (int size = 4; size <= 9; ++size) {
         const std::string file = ThemeFile(size);
-        Write(file.substr(Path().size() + 1), ThemeText(size, size == 9 ? std::string("Wood") : "Test " + std::to_string(size)));
-        patterns << "[" << size << "x" << size << "]\nPatternCount=1\nPattern1Name=Quick\nPattern1=" << QuickPattern(size)
-                 << "\n";
+        Write(file.substr(Path().size() + 1),
+              ThemeText(size, size == 9 ? std::string("Wood") : "Test " + std::to_string(size)));
+        patterns << "[" << size << "x" << size
+                 << "]\nPatternCount=1\nPattern1Name=Quick\nPattern1=" << QuickPattern(size) << "\n";
     }
     Write("patterns.ini", patterns.str());
 }
@@ -123,9 +125,9 @@ void ProgramFolder::Write(const std::string& relative, const std::string& conten
     const QString path = QString::fromStdString(Path() + "/" + relative);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         file.write(contents.data(), static_cast<qint64>(contents.size())) ==
-                             static_cast<qint64>(contents.size());
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(contents.data(), static_cast<qint64>(contents.size())) == static_cast<qint64>(contents.size());
     EXPECT_TRUE(written) << relative;
 }
 

@@ -31,8 +31,9 @@ class BoardInputWindowTest : public ::testing::TestWithParam<bool> {
 protected:
     BoardInputWindowTest() {
         platform::SettingsStore().WriteBool("ShowToolbar", GetParam());
-        folder.Write("Sudoku.ini", "[Labels]\nFontHeight=18\nFontFace=DejaVu Sans\n[Title]\nTitlePic=title.png\n"
-                                   "[End]\nEndPic=end.png\nMusic=end.mod\n");
+        folder.Write("Sudoku.ini",
+                     "[Labels]\nFontHeight=18\nFontFace=DejaVu Sans\n[Title]\nTitlePic=title.png\n"
+                     "[End]\nEndPic=end.png\nMusic=end.mod\n");
         window = std::make_unique<TForm1>(folder.Path());
         window->show();
         view = window->findChild<QWidget*>("SceneView");
@@ -66,7 +67,8 @@ protected:
 
     // Points of the view: it shows the scene, so they are scene coordinates.
     static QPoint CellCentre(int k) {
-        return {BoardX + (k % Size) * SquareWidth + SquareWidth / 2, BoardY + (k / Size) * SquareWidth + SquareWidth / 2};
+        return {BoardX + (k % Size) * SquareWidth + SquareWidth / 2,
+                BoardY + (k / Size) * SquareWidth + SquareWidth / 2};
     }
     static QPoint SlotCorner(int slot) { return {560 + (slot % 3) * 44, 50 + (slot / 3) * 44}; }
     static QPoint SlotCentre(int slot) { return SlotCorner(slot) + QPoint(PieceWidth / 2, PieceWidth / 2); }
@@ -94,8 +96,8 @@ protected:
         const QImage expected = PiecesSheet().copy(look * PieceWidth, (digit - 1) * PieceWidth, PieceWidth, PieceWidth);
         if (frame.copy(at.x(), at.y() + Offset(), PieceWidth, PieceWidth) == expected.convertToFormat(frame.format()))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "no piece of look " << look << " and digit " << digit << " at ("
-                                             << at.x() << ", " << at.y() << ")";
+        return ::testing::AssertionFailure()
+               << "no piece of look " << look << " and digit " << digit << " at (" << at.x() << ", " << at.y() << ")";
     }
     bool ShowsBackground(QPoint at) {
         return window->Frame().pixel(at + QPoint(PieceWidth / 2, Offset() + PieceWidth / 2)) == BackgroundColor.rgb();

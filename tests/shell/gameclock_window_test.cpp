@@ -76,14 +76,15 @@ public:
             dialog->ComboBox1->setCurrentIndex(0);
             dialog->Edit2->setText("3");
             switch (timer) {
-            case Timer::Normal: dialog->RadioButton2->setChecked(true); break;
-            case Timer::Invisible: dialog->RadioButton1->setChecked(true); break;
-            case Timer::CountdownGameOver:
-            case Timer::CountdownKeepPlaying:
-                dialog->RadioButton3->setChecked(true);
-                dialog->ComboBox5->setCurrentIndex(0);
-                (timer == Timer::CountdownKeepPlaying ? dialog->RadioButton4 : dialog->RadioButton5)->setChecked(true);
-                break;
+                case Timer::Normal: dialog->RadioButton2->setChecked(true); break;
+                case Timer::Invisible: dialog->RadioButton1->setChecked(true); break;
+                case Timer::CountdownGameOver:
+                case Timer::CountdownKeepPlaying:
+                    dialog->RadioButton3->setChecked(true);
+                    dialog->ComboBox5->setCurrentIndex(0);
+                    (timer == Timer::CountdownKeepPlaying ? dialog->RadioButton4 : dialog->RadioButton5)
+                        ->setChecked(true);
+                    break;
             }
             dialog->Button2->click();
         });
@@ -98,7 +99,8 @@ public:
     ::testing::AssertionResult PlayUntilShown(std::uint32_t ms, const std::string& text) {
         clock.Advance(ms);
         if (WaitUntil([&] { return State().Labels.TimerText == text; })) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the timer shows \"" << State().Labels.TimerText << "\", not \"" << text << "\"";
+        return ::testing::AssertionFailure()
+               << "the timer shows \"" << State().Labels.TimerText << "\", not \"" << text << "\"";
     }
 
     // The colour of the frame in the middle of board cell k.
@@ -242,7 +244,8 @@ TEST(ClockWindowTest, AnInvisibleTimerShowsTheFinalTimeOfAGameCorrectedAndWonWit
     p.clock.Advance(5000);
     ASSERT_TRUE(WaitUntil([&] { return p.State().Clock.ElapsedSeconds == 12; }));
     for (const int k : {first, second}) p.Drag(ClockedProgram::CellCentre(k), QPoint(20, 300));
-    EXPECT_FALSE(p.State().Board.Cells[first].Occupied) << "a wrong piece dragged off the board goes back to the palette";
+    EXPECT_FALSE(p.State().Board.Cells[first].Occupied)
+        << "a wrong piece dragged off the board goes back to the palette";
     p.Drag(ClockedProgram::SlotCentre(solution(first)), ClockedProgram::CellCentre(first));
     EXPECT_FALSE(p.State().Clock.GameOver);
     p.Drag(ClockedProgram::SlotCentre(solution(second)), ClockedProgram::CellCentre(second));

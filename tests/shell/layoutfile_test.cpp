@@ -34,12 +34,8 @@ TEST(ColorText, EightHexCharactersGiveAlphaRedGreenBlueAndAnythingElseTheDefault
         const char* text;
         ArgbColor expected;
     } cases[] = {
-        {"FF00FF00", {255, 0, 255, 0}},
-        {"ff00ff00", {255, 0, 255, 0}},
-        {"FF00FF0", DefaultTextColor},
-        {"FF00FF000", DefaultTextColor},
-        {"", DefaultTextColor},
-        {"80zz0000", {128, 0, 0, 0}},
+        {"FF00FF00", {255, 0, 255, 0}},        {"ff00ff00", {255, 0, 255, 0}}, {"FF00FF0", DefaultTextColor},
+        {"FF00FF000", DefaultTextColor},       {"", DefaultTextColor},         {"80zz0000", {128, 0, 0, 0}},
         {"7F1a2B3c", {127, 0x1a, 0x2b, 0x3c}},
     };
     for (const auto& row : cases) EXPECT_EQ(ParseColorText(row.text, DefaultTextColor), row.expected) << row.text;
@@ -78,9 +74,11 @@ TEST_F(LayoutFileTest, CountdownLengthsAreTheNumberedChoicesUpToTheirCount) {
         const char* timer;
         std::vector<std::int32_t> minutes;
     } cases[] = {
-        {"OptionsNumber=3\nOptionMins3=30\nOptionMins1=5\nOptionMins4=60\n", {5, 30}},  // in choice order, none past the count
+        {"OptionsNumber=3\nOptionMins3=30\nOptionMins1=5\nOptionMins4=60\n",
+         {5, 30}},  // in choice order, none past the count
         {"OptionsNumber=0\nOptionMins1=5\n", {}},
-        {"OptionsNumber=2\nOptionMins01=5\nOptionMins2=-1\nOptionMins2x=7\n", {}},  // only exact names, only lengths above 0
+        {"OptionsNumber=2\nOptionMins01=5\nOptionMins2=-1\nOptionMins2x=7\n",
+         {}},  // only exact names, only lengths above 0
         // A damaged count in the billions costs no more than the keys that are there.
         {"OptionsNumber=2147483647\nOptionMins1=10\noptionmins2147483647=15\n", {10, 15}},
     };
@@ -91,8 +89,7 @@ TEST_F(LayoutFileTest, CountdownLengthsAreTheNumberedChoicesUpToTheirCount) {
 }
 
 TEST_F(LayoutFileTest, PixelValuesOutOfAnyScenesReachAreBroughtWithinTheLimit) {
-    const std::string path =
-        Write("[Labels]\nFontHeight=2147483647\nTitleX=-2147483648\nTitleY=1000001\nTitleH=-5\n");
+    const std::string path = Write("[Labels]\nFontHeight=2147483647\nTitleX=-2147483648\nTitleY=1000001\nTitleH=-5\n");
     const LayoutSettings settings = ReadLayoutSettings(path);
     EXPECT_EQ(settings.FontHeight, PixelLimit);
 

@@ -58,8 +58,8 @@ protected:
         const QImage expected = sheet.copy(look * PieceWidth, (digit - 1) * PieceWidth, PieceWidth, PieceWidth);
         if (frame.copy(at.x(), at.y(), PieceWidth, PieceWidth) == expected.convertToFormat(frame.format()))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "no piece of look " << look << " and digit " << digit << " at ("
-                                             << at.x() << ", " << at.y() << ")";
+        return ::testing::AssertionFailure()
+               << "no piece of look " << look << " and digit " << digit << " at (" << at.x() << ", " << at.y() << ")";
     }
 
     ProgramFolder folder;
@@ -196,7 +196,8 @@ TEST_F(MainWindowTest, NewPuzzleAtEverySizeShowsTheGivensAtTheThemesPositions) {
             EXPECT_EQ(state.Theme.CurrentThemeFile, folder.ThemeFile(size));
             EXPECT_EQ(state.Puzzle.CurrentPatternText, pattern ? QuickPattern(size) : "");
             EXPECT_EQ(state.Labels.StatusText, "Play Kestrova!");
-            EXPECT_EQ(state.Labels.IndicatorText.rfind("Puzzle number: 1 - Level: ", 0), 0u) << state.Labels.IndicatorText;
+            EXPECT_EQ(state.Labels.IndicatorText.rfind("Puzzle number: 1 - Level: ", 0), 0u)
+                << state.Labels.IndicatorText;
             EXPECT_TRUE(window.Command("Restart1")->isEnabled());
             EXPECT_TRUE(window.Command("ToolButton13")->isEnabled());
 
@@ -218,7 +219,8 @@ TEST_F(MainWindowTest, NewPuzzleAtEverySizeShowsTheGivensAtTheThemesPositions) {
             EXPECT_GT(givens, 0);
             for (int slot = 0; slot < size; ++slot) {
                 const QPoint at(560 + (slot % 3) * 44, 50 + (slot / 3) * 44 + offset);
-                EXPECT_TRUE(ShowsPiece(frame, at, state.Board.Palette[slot].Count > 0 ? 2 : 0, slot + 1)) << "slot " << slot;
+                EXPECT_TRUE(ShowsPiece(frame, at, state.Board.Palette[slot].Count > 0 ? 2 : 0, slot + 1))
+                    << "slot " << slot;
             }
         }
 }
@@ -278,7 +280,8 @@ TEST_F(MainWindowTest, TheToolbarToggleMovesTheSceneResetsTheCommandsAndEmptiesT
     for (const char* name : {"Restart1", "ToolButton2", "PauseGame1", "SavePuzzle1", "ShowSolution1", "ShowErrors1",
                              "ToolButton13", "AutoPencil1", "PrintthisSudoku1", "ToolButton5", "ShowRandomCell1"})
         EXPECT_FALSE(window.Command(name)->isEnabled()) << name;
-    for (const char* name : {"CreateSudoku1", "ToolButton1", "LoadPuzzle1", "PrintapageofSudokus1", "SoundOptions1", "Exit1"})
+    for (const char* name :
+         {"CreateSudoku1", "ToolButton1", "LoadPuzzle1", "PrintapageofSudokus1", "SoundOptions1", "Exit1"})
         EXPECT_TRUE(window.Command(name)->isEnabled()) << name;
     EXPECT_FALSE(window.Command("ShowErrors1")->isChecked());
     EXPECT_FALSE(window.Command("ToolButton13")->isChecked());
@@ -359,7 +362,7 @@ TEST_F(MainWindowTest, EscapeStillReachesTheBoardAfterAMenuWasClosedWithEscape) 
     ASSERT_TRUE(WaitUntil([&] { return window.File1->isVisible(); }));
     QTest::keyClick(window.File1, Qt::Key_Escape);
     ASSERT_TRUE(WaitUntil([&] { return !window.File1->isVisible(); }));
-    escapeToFocus();  // leaves the menu bar
+    escapeToFocus();                        // leaves the menu bar
     QTest::keyPress(&window, Qt::Key_Alt);  // a tapped Alt
     QTest::keyRelease(&window, Qt::Key_Alt);
     escapeToFocus();

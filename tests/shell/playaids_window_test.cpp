@@ -89,8 +89,8 @@ protected:
         const QPoint at = PieceAt(k);
         if (frame.copy(at.x(), at.y(), PieceWidth, PieceWidth) == expected.convertToFormat(frame.format()))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "cell " << k << " shows no piece of look " << look << " and digit "
-                                             << digit;
+        return ::testing::AssertionFailure()
+               << "cell " << k << " shows no piece of look " << look << " and digit " << digit;
     }
 
     bool ShowsEmpty(int k) { return window->Frame().pixel(PieceAt(k) + QPoint(20, 30)) == BackgroundColor.rgb(); }
@@ -198,7 +198,8 @@ TEST_F(PlayAidsWindowTest, ShowSolutionShowsEverySolutionPieceAndHidingItBringsB
                              "ToolButton14", "ShowDesiredCell1", "ToolButton9", "ShowRandomCell1", "ToolButton10"})
         EXPECT_FALSE(Enabled(name)) << name;
     for (int k = 0; k < 16; ++k)
-        EXPECT_TRUE(ShowsPiece(k, State().Board.GivenFlags[k] ? game::LookGiven : game::LookPlayer, State().Board.SolutionValues[k]));
+        EXPECT_TRUE(ShowsPiece(k, State().Board.GivenFlags[k] ? game::LookGiven : game::LookPlayer,
+                               State().Board.SolutionValues[k]));
 
     window->Command("ShowSolution1")->trigger();
     EXPECT_FALSE(State().Aids.SolutionShown);

@@ -66,7 +66,9 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    QPoint CellAt(int cell) const { return {game.State.Board.Cells[cell].X, game.State.Board.Cells[cell].Y + scene.ToolbarOffset}; }
+    QPoint CellAt(int cell) const {
+        return {game.State.Board.Cells[cell].X, game.State.Board.Cells[cell].Y + scene.ToolbarOffset};
+    }
 
     ProgramFolder folder;
     gametest::FakeGameWindow window;
@@ -89,7 +91,8 @@ TEST_F(RendererTest, PiecesAreDrawnFromTheSheetColumnOfTheirLookAndRowOfTheirDig
         EXPECT_TRUE(ShowsPiece(frame, QPoint(game.State.Board.Palette[slot].X, game.State.Board.Palette[slot].Y),
                                slot == 1 ? 0 : 2, slot + 1))
             << "palette slot " << slot;
-    EXPECT_EQ(frame.pixel(game.State.Board.Palette[4].X + 20, game.State.Board.Palette[4].Y + 20), BackgroundColor.rgb())
+    EXPECT_EQ(frame.pixel(game.State.Board.Palette[4].X + 20, game.State.Board.Palette[4].Y + 20),
+              BackgroundColor.rgb())
         << "only the slots of the board size are drawn";
 }
 

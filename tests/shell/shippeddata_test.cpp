@@ -31,9 +31,9 @@ namespace {
             if (qAlpha(expected) != 255) continue;
             ++opaque;
             if (frame.pixel(at.x() + x, at.y() + y) != expected)
-                return ::testing::AssertionFailure() << "look " << look << " digit " << digit << " differs at (" << x
-                                                     << ", " << y << ") of the piece at (" << at.x() << ", "
-                                                     << at.y() << ")";
+                return ::testing::AssertionFailure()
+                       << "look " << look << " digit " << digit << " differs at (" << x << ", " << y
+                       << ") of the piece at (" << at.x() << ", " << at.y() << ")";
         }
     if (opaque < width * width / 2) return ::testing::AssertionFailure() << "a piece image that is mostly clear";
     return ::testing::AssertionSuccess();
@@ -75,8 +75,9 @@ TEST(ShippedData, EveryThemePlaysWithItsPiecesWhereTheThemePutsThem) {
             const int inset = (state.Theme.SquareWidth - width) / 2;
             for (int k = 0; k < size * size; ++k) {
                 if (!state.Board.GivenFlags[k]) continue;
-                const QPoint at(theme.ReadInteger("Board", "PosX", 180) + inset + (k % size) * state.Theme.SquareWidth,
-                                theme.ReadInteger("Board", "PosY", 60) + inset + (k / size) * state.Theme.SquareWidth + 42);
+                const QPoint at(
+                    theme.ReadInteger("Board", "PosX", 180) + inset + (k % size) * state.Theme.SquareWidth,
+                    theme.ReadInteger("Board", "PosY", 60) + inset + (k / size) * state.Theme.SquareWidth + 42);
                 EXPECT_TRUE(ShowsPiece(frame, sheet, at, game::LookGiven, state.Board.SolutionValues[k], width)) << k;
             }
             for (int slot = 0; slot < size; ++slot) {

@@ -79,8 +79,8 @@ TEST_F(ThemeTest, ThemesOfASizeAreListedByFileNameWithoutRegardToCase) {
     for (const char* file : {"7x7 zebra.ini", "7x7 Night.ini", "7x7 amber.ini", "7X7 Moss.ini", "7x7 wood.ini"})
         folder.Write(std::string("Themes/") + file, std::string("[General]\nSize=7\nName=") + file + "\n");
     const ThemeLists lists = ListThemes();
-    EXPECT_EQ(lists.NamesBySize[7 - 4], (std::vector<std::string>{"7x7 amber.ini", "7X7 Moss.ini", "7x7 Night.ini", "Test 7",
-                                                                   "7x7 wood.ini", "7x7 zebra.ini"}));
+    EXPECT_EQ(lists.NamesBySize[7 - 4], (std::vector<std::string>{"7x7 amber.ini", "7X7 Moss.ini", "7x7 Night.ini",
+                                                                  "Test 7", "7x7 wood.ini", "7x7 zebra.ini"}));
 }
 
 TEST_F(ThemeTest, LoadingAThemeLaysOutTheBoardPaletteLabelsAndPictures) {

@@ -142,7 +142,8 @@ void BoxPass(std::vector<double>& channel, int width, int height, int radius, bo
         for (int i = -radius; i <= radius; ++i) sum += channel[static_cast<std::size_t>(at(i))];
         for (int i = 0; i < length; ++i) {
             out[static_cast<std::size_t>(at(i))] = sum * scale;
-            sum += channel[static_cast<std::size_t>(at(i + radius + 1))] - channel[static_cast<std::size_t>(at(i - radius))];
+            sum += channel[static_cast<std::size_t>(at(i + radius + 1))] -
+                   channel[static_cast<std::size_t>(at(i - radius))];
         }
     }
     channel.swap(out);
@@ -191,7 +192,7 @@ namespace {
 
 void PaintBlurred(QPainter& painter, const QPainterPath& shape, QPointF offset, int radius, const QColor& color) {
     const QRectF bounds = shape.boundingRect().translated(offset).adjusted(-3 * radius - 2, -3 * radius - 2,
-                                                                            3 * radius + 2, 3 * radius + 2);
+                                                                           3 * radius + 2, 3 * radius + 2);
     const QRect area = bounds.toAlignedRect();
     QImage layer = Canvas(area.width(), area.height());
     {

@@ -53,9 +53,10 @@ void WordPlate(QPainter& painter, QPointF centre, const QString& word, const QCo
     GlassPlate(painter, plate, 44, edge, 235);
     const QRectF iconBox(plate.left() + 30, plate.top() + 16, iconWidth, plate.height() - 32);
     icon(iconBox);
-    GlowingText(painter,
-                CentredText(word, font, QPointF(iconBox.right() + gap + text.boundingRect().width() / 2, plate.center().y())),
-                ink, WithAlpha(ink, 150));
+    GlowingText(
+        painter,
+        CentredText(word, font, QPointF(iconBox.right() + gap + text.boundingRect().width() / 2, plate.center().y())),
+        ink, WithAlpha(ink, 150));
 }
 
 class NightStyle final : public ThemeStyle {
@@ -134,7 +135,8 @@ public:
             DrawBoardLines(p, layout, board.topLeft(), QPen(Qt::transparent, 1), QPen(Cyan, width + 2));
         }
         painter.drawImage(0, 0, Blurred(lines, 5));
-        DrawBoardLines(painter, layout, board.topLeft(), QPen(QColor(120, 150, 220, 110), std::max(1.0, layout.square / 50.0)),
+        DrawBoardLines(painter, layout, board.topLeft(),
+                       QPen(QColor(120, 150, 220, 110), std::max(1.0, layout.square / 50.0)),
                        QPen(QColor(150, 220, 255, 235), width));
         return image;
     }
@@ -150,34 +152,34 @@ public:
 
         QColor top, bottom, edge, ink, glow;
         switch (look) {
-        case Look::Given:
-            top = QColor(70, 90, 150);
-            bottom = QColor(34, 44, 90);
-            edge = QColor(170, 200, 255, 170);
-            ink = QColor(244, 248, 255);
-            glow = QColor(200, 220, 255, 90);
-            break;
-        case Look::Wrong:
-            top = QColor(140, 30, 52);
-            bottom = QColor(80, 12, 30);
-            edge = QColor(255, 110, 130, 230);
-            ink = QColor(255, 190, 196);
-            glow = QColor(255, 80, 100, 150);
-            break;
-        case Look::Player:
-            top = QColor(30, 38, 70);
-            bottom = QColor(14, 18, 40);
-            edge = WithAlpha(Amber, 220);
-            ink = QColor(255, 206, 110);
-            glow = QColor(255, 170, 60, 170);
-            break;
-        case Look::Spare:
-            top = QColor(24, 96, 96);
-            bottom = QColor(10, 54, 60);
-            edge = QColor(140, 255, 220, 200);
-            ink = QColor(170, 255, 230);
-            glow = QColor(100, 255, 210, 140);
-            break;
+            case Look::Given:
+                top = QColor(70, 90, 150);
+                bottom = QColor(34, 44, 90);
+                edge = QColor(170, 200, 255, 170);
+                ink = QColor(244, 248, 255);
+                glow = QColor(200, 220, 255, 90);
+                break;
+            case Look::Wrong:
+                top = QColor(140, 30, 52);
+                bottom = QColor(80, 12, 30);
+                edge = QColor(255, 110, 130, 230);
+                ink = QColor(255, 190, 196);
+                glow = QColor(255, 80, 100, 150);
+                break;
+            case Look::Player:
+                top = QColor(30, 38, 70);
+                bottom = QColor(14, 18, 40);
+                edge = WithAlpha(Amber, 220);
+                ink = QColor(255, 206, 110);
+                glow = QColor(255, 170, 60, 170);
+                break;
+            case Look::Spare:
+                top = QColor(24, 96, 96);
+                bottom = QColor(10, 54, 60);
+                edge = QColor(140, 255, 220, 200);
+                ink = QColor(170, 255, 230);
+                glow = QColor(100, 255, 210, 140);
+                break;
         }
         SoftShadow(painter, shape, QPointF(0, m * 0.4), static_cast<int>(std::max(1.0, m * 0.6)), QColor(0, 0, 0, 170));
         QLinearGradient fill(tile.topLeft(), tile.bottomLeft());

@@ -17,8 +17,10 @@ void DrawLabel(QPainter& painter, const LabelPlace& place, const QString& text, 
                const QString& shadow) {
     const QFont font = Font("Liberation Sans", 20);
     painter.setFont(font);
-    const Qt::Alignment align =
-        (place.align == 1 ? Qt::AlignHCenter : place.align == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    const Qt::Alignment align = (place.align == 1   ? Qt::AlignHCenter
+                                 : place.align == 2 ? Qt::AlignRight
+                                                    : Qt::AlignLeft) |
+                                Qt::AlignVCenter;
     painter.setPen(FromArgb(shadow));
     painter.drawText(QRect(place.x + 1, place.y + 1, place.w, place.h), static_cast<int>(align.toInt()), text);
     painter.setPen(FromArgb(colour));

@@ -92,8 +92,10 @@ QPainterPath Star(QPointF centre, double r, double innerRatio, double turn) {
         const double angle = turn - std::numbers::pi / 2 + i * std::numbers::pi / 5;
         const double radius = i % 2 == 0 ? r : r * innerRatio;
         const QPointF point = centre + QPointF(std::cos(angle) * radius, std::sin(angle) * radius);
-        if (i == 0) path.moveTo(point);
-        else path.lineTo(point);
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
     }
     path.closeSubpath();
     return path;
@@ -162,9 +164,7 @@ QImage NightSky(int width, int height, std::uint32_t seed) {
     return image;
 }
 
-QString DigitText(int digit) {
-    return digit <= 9 ? QString::number(digit) : QString(QChar('A' + digit - 10));
-}
+QString DigitText(int digit) { return digit <= 9 ? QString::number(digit) : QString(QChar('A' + digit - 10)); }
 
 QImage PencilDigits(const ThemeLayout& layout, double fill, const QColor& ink) {
     QImage image = Canvas(layout.piece, layout.piece);

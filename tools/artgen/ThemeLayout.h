@@ -46,13 +46,13 @@ constexpr LabelPlace IndicatorPlace{24, 564, 752, 26, 0};
 constexpr LabelPlace TimerPlace{TimerPlate.x(), TimerPlate.y(), TimerPlate.width(), TimerPlate.height(), 1};
 
 struct ThemeLayout {
-    int size = 0;     // N
-    int square = 0;   // pitch of the board cells: SquareWidth
-    int piece = 0;    // side of a piece image: Pieces/Width
-    int posX = 0;     // left edge of the first column: Board/PosX
-    int posY = 0;     // top edge of the first row: Board/PosY
-    int frame = 0;    // width of the frame the grid picture draws around the cells
-    int margin = 0;   // room for the frame's shadow around it in the grid picture
+    int size = 0;    // N
+    int square = 0;  // pitch of the board cells: SquareWidth
+    int piece = 0;   // side of a piece image: Pieces/Width
+    int posX = 0;    // left edge of the first column: Board/PosX
+    int posY = 0;    // top edge of the first row: Board/PosY
+    int frame = 0;   // width of the frame the grid picture draws around the cells
+    int margin = 0;  // room for the frame's shadow around it in the grid picture
 
     // Top-left of the piece of digit d+1 in the palette, d = 0 .. N-1.
     std::vector<QPoint> palette;

@@ -88,8 +88,8 @@ std::vector<QString> WriteTheme(const ThemeStyle& style, const ThemeLayout& layo
     out << "[General]\nName=" << style.Name() << "\nSize=" << layout.size << "\n\n";
     out << "[Board]\nBackGround=" << background << "\nGrid=" << folder << "grid.png\n"
         << "PosX=" << layout.posX << "\nPosY=" << layout.posY << "\nSquareWidth=" << layout.square << "\n"
-        << "GridX=" << grid.x() << "\nGridY=" << grid.y() << "\nGridW=" << grid.width() << "\nGridH="
-        << grid.height() << "\n\n";
+        << "GridX=" << grid.x() << "\nGridY=" << grid.y() << "\nGridW=" << grid.width() << "\nGridH=" << grid.height()
+        << "\n\n";
     out << "[Pieces]\nPicture=" << folder << "pieces.png\nWidth=" << layout.piece << "\n\n";
     out << "[Pencil]\nPicture=" << folder << "pencil.png\n";
     for (int d = 0; d < layout.size; ++d) {

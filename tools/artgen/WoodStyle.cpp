@@ -68,8 +68,8 @@ void WordPlate(QPainter& painter, QPointF centre, const QString& word, const QCo
     BrassPlate(painter, plate, 10);
     const QRectF iconBox(plate.left() + 30, plate.top() + 16, iconWidth, plate.height() - 32);
     icon(iconBox);
-    const QPainterPath placed = CentredText(word, font, QPointF(iconBox.right() + gap + text.boundingRect().width() / 2,
-                                                                  plate.center().y()));
+    const QPainterPath placed =
+        CentredText(word, font, QPointF(iconBox.right() + gap + text.boundingRect().width() / 2, plate.center().y()));
     EngravedText(painter, placed, ink, QColor(255, 236, 170, 160));
 }
 
@@ -145,9 +145,9 @@ public:
             painter.fillPath(path, tone > 0 ? QColor(255, 235, 200, tone) : QColor(0, 0, 0, -tone));
             painter.restore();
         };
-        side({tl, tr, itr, itl}, along, tl, 40);                        // top, lit
+        side({tl, tr, itr, itl}, along, tl, 40);                                    // top, lit
         side({bl, br, ibr, ibl}, along, QPointF(tl.x(), board.bottom() + 1), -50);  // bottom, shaded
-        side({tl, itl, ibl, bl}, down, tl, 20);                         // left
+        side({tl, itl, ibl, bl}, down, tl, 20);                                     // left
         side({tr, itr, ibr, br}, down, QPointF(board.right() + 1, tl.y()), -35);    // right
         // Bevels: a bright outer top-left edge, a dark inner lip.
         painter.setBrush(Qt::NoBrush);
@@ -155,14 +155,15 @@ public:
         painter.drawRect(frame.adjusted(0.6, 0.6, -0.6, -0.6));
         painter.setPen(QPen(QColor(40, 22, 10, 200), 1.0));
         painter.drawRect(frame.adjusted(0.0, 0.0, 0.0, 0.0));
-        for (const auto& [from, to] : {std::pair{tl, itl}, std::pair{tr, itr}, std::pair{bl, ibl}, std::pair{br, ibr}}) {
+        for (const auto& [from, to] :
+             {std::pair{tl, itl}, std::pair{tr, itr}, std::pair{bl, ibl}, std::pair{br, ibr}}) {
             painter.setPen(QPen(QColor(60, 34, 14, 140), 1.0));
             painter.drawLine(from, to);
         }
 
         // Maple surface; neighbouring regions in slightly different tones of wood.
-        painter.drawImage(board.topLeft(), WoodTexture(static_cast<int>(board.width()), static_cast<int>(board.height()),
-                                                       Maple, 55u));
+        painter.drawImage(board.topLeft(),
+                          WoodTexture(static_cast<int>(board.width()), static_cast<int>(board.height()), Maple, 55u));
         const int n = layout.size;
         const std::vector<int> region = RegionMap(n);
         const std::vector<int> colour = RegionColours(n);
@@ -194,36 +195,36 @@ public:
         const double radius = side * 0.14;
         const QPainterPath shape = RoundedRect(tile, radius);
 
-        SoftShadow(painter, shape, QPointF(0, m * 0.5), static_cast<int>(std::max(1.0, m * 0.6)),
-                   QColor(0, 0, 0, 150));
+        SoftShadow(painter, shape, QPointF(0, m * 0.5), static_cast<int>(std::max(1.0, m * 0.6)), QColor(0, 0, 0, 150));
 
         WoodTones tones = Maple;
         QColor ink;
         QColor inkEdge;
         switch (look) {
-        case Look::Given:
-            tones = {QColor(58, 34, 18), QColor(110, 68, 38), 0.09, 3.0};
-            ink = QColor(250, 236, 204);
-            inkEdge = QColor(20, 10, 4, 200);
-            break;
-        case Look::Wrong:
-            tones = {QColor(196, 92, 78), QColor(236, 150, 130), 0.08, 3.0};
-            ink = QColor(110, 12, 12);
-            inkEdge = QColor(255, 220, 210, 180);
-            break;
-        case Look::Player:
-            tones = {QColor(224, 196, 146), QColor(250, 236, 200), 0.08, 3.0};
-            ink = QColor(24, 56, 128);
-            inkEdge = QColor(255, 255, 255, 190);
-            break;
-        case Look::Spare:
-            tones = {QColor(150, 178, 110), QColor(200, 222, 160), 0.08, 3.0};
-            ink = QColor(24, 70, 26);
-            inkEdge = QColor(240, 255, 230, 180);
-            break;
+            case Look::Given:
+                tones = {QColor(58, 34, 18), QColor(110, 68, 38), 0.09, 3.0};
+                ink = QColor(250, 236, 204);
+                inkEdge = QColor(20, 10, 4, 200);
+                break;
+            case Look::Wrong:
+                tones = {QColor(196, 92, 78), QColor(236, 150, 130), 0.08, 3.0};
+                ink = QColor(110, 12, 12);
+                inkEdge = QColor(255, 220, 210, 180);
+                break;
+            case Look::Player:
+                tones = {QColor(224, 196, 146), QColor(250, 236, 200), 0.08, 3.0};
+                ink = QColor(24, 56, 128);
+                inkEdge = QColor(255, 255, 255, 190);
+                break;
+            case Look::Spare:
+                tones = {QColor(150, 178, 110), QColor(200, 222, 160), 0.08, 3.0};
+                ink = QColor(24, 70, 26);
+                inkEdge = QColor(240, 255, 230, 180);
+                break;
         }
-        const QImage wood = WoodTexture(side, side, tones, 300u + static_cast<std::uint32_t>(digit) * 13u +
-                                                               static_cast<std::uint32_t>(look) * 101u);
+        const QImage wood =
+            WoodTexture(side, side, tones,
+                        300u + static_cast<std::uint32_t>(digit) * 13u + static_cast<std::uint32_t>(look) * 101u);
         painter.save();
         painter.setClipPath(shape);
         painter.drawImage(0, 0, wood);
@@ -242,8 +243,8 @@ public:
         painter.drawPath(shape);
         if (look == Look::Wrong) {
             painter.setPen(QPen(QColor(170, 20, 20, 220), std::max(1.5, side / 24.0)));
-            painter.drawPath(RoundedRect(tile.adjusted(side * 0.05, side * 0.05, -side * 0.05, -side * 0.05),
-                                         radius * 0.7));
+            painter.drawPath(
+                RoundedRect(tile.adjusted(side * 0.05, side * 0.05, -side * 0.05, -side * 0.05), radius * 0.7));
         }
 
         const QFont font = Font("DejaVu Serif", 100, QFont::Bold);
@@ -407,11 +408,13 @@ private:
         painter.restore();
         const QRectF felt = panel.adjusted(10, 10, -10, -10);
         const QPainterPath feltShape = RoundedRect(felt, 6);
-        QImage baize(static_cast<int>(felt.width()), static_cast<int>(felt.height()), QImage::Format_ARGB32_Premultiplied);
+        QImage baize(static_cast<int>(felt.width()), static_cast<int>(felt.height()),
+                     QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < baize.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(baize.scanLine(y));
             for (int x = 0; x < baize.width(); ++x) {
-                const double t = 0.6 * FractalNoise(x * 0.05, y * 0.05, 4, 501u) + 0.4 * FractalNoise(x * 0.4, y * 0.4, 2, 502u);
+                const double t =
+                    0.6 * FractalNoise(x * 0.05, y * 0.05, 4, 501u) + 0.4 * FractalNoise(x * 0.4, y * 0.4, 2, 502u);
                 const QColor c = Mix(QColor(22, 58, 38), QColor(46, 96, 64), t);
                 line[x] = qRgb(c.red(), c.green(), c.blue());
             }
@@ -445,7 +448,8 @@ private:
         painter.setBrush(QColor(230, 186, 96));
         painter.setPen(Qt::NoPen);
         const QPointF mid(panel.center().x(), panel.top() + 80);
-        painter.drawPolygon(QPolygonF({mid + QPointF(0, -4), mid + QPointF(5, 0), mid + QPointF(0, 4), mid + QPointF(-5, 0)}));
+        painter.drawPolygon(
+            QPolygonF({mid + QPointF(0, -4), mid + QPointF(5, 0), mid + QPointF(0, 4), mid + QPointF(-5, 0)}));
 
         BrassPlate(painter, TimerPlate, 8);
     }

@@ -28,9 +28,12 @@ int main(int argc, char** argv) {
     bool usable = true;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == "--preview" && i + 1 < args.size()) previewFolder = args[++i];
-        else if (!args[i].startsWith("--") && dataFolder.isEmpty()) dataFolder = args[i];
-        else usable = false;
+        if (args[i] == "--preview" && i + 1 < args.size())
+            previewFolder = args[++i];
+        else if (!args[i].startsWith("--") && dataFolder.isEmpty())
+            dataFolder = args[i];
+        else
+            usable = false;
     }
     if (!usable || dataFolder.isEmpty()) {
         std::fprintf(stderr, "usage: kestrova-artgen [--preview FOLDER] DATA_FOLDER\n");

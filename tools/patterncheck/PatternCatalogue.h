@@ -10,8 +10,8 @@ namespace patterncheck {
 
 // One offered pattern: a named slot of a size's section whose name and text are both set.
 struct CataloguePattern {
-    int size = 0;          // n of the section "nxn"
-    int slot = 0;          // j of the keys "Pattern<j>Name" and "Pattern<j>"
+    int size = 0;  // n of the section "nxn"
+    int slot = 0;  // j of the keys "Pattern<j>Name" and "Pattern<j>"
     std::string name;
     std::string text;
 };

@@ -40,13 +40,20 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         try {
-            if (arg == "--first" && hasValue) options.first = std::stoi(argv[++i]);
-            else if (arg == "--last" && hasValue) options.last = std::stoi(argv[++i]);
-            else if (arg == "--limit-ms" && hasValue) options.limitMs = std::stod(argv[++i]);
-            else if (arg == "--max-attempts" && hasValue) options.maxAttempts = std::stoull(argv[++i]);
-            else if (arg == "--min-per-size" && hasValue) options.minPerSize = std::stoi(argv[++i]);
-            else if (!arg.starts_with("--") && options.file.empty()) options.file = arg;
-            else return false;
+            if (arg == "--first" && hasValue)
+                options.first = std::stoi(argv[++i]);
+            else if (arg == "--last" && hasValue)
+                options.last = std::stoi(argv[++i]);
+            else if (arg == "--limit-ms" && hasValue)
+                options.limitMs = std::stod(argv[++i]);
+            else if (arg == "--max-attempts" && hasValue)
+                options.maxAttempts = std::stoull(argv[++i]);
+            else if (arg == "--min-per-size" && hasValue)
+                options.minPerSize = std::stoi(argv[++i]);
+            else if (!arg.starts_with("--") && options.file.empty())
+                options.file = arg;
+            else
+                return false;
         } catch (const std::exception&) {
             return false;
         }
@@ -55,7 +62,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 }
 
 struct Verdict {
-    std::string problem;           // empty when the pattern is accepted
+    std::string problem;  // empty when the pattern is accepted
     double worstMs = 0;
     std::int32_t worstNumber = 0;
     double totalMs = 0;
@@ -87,8 +94,8 @@ Verdict Judge(const patterncheck::CataloguePattern& pattern, const Options& opti
             verdict.worstNumber = number;
         }
         if (answer.size() != 2 * cells + 1) {
-            verdict.problem = "number " + std::to_string(number) + ": answer of " + std::to_string(answer.size()) +
-                              " bytes";
+            verdict.problem =
+                "number " + std::to_string(number) + ": answer of " + std::to_string(answer.size()) + " bytes";
             return verdict;
         }
         const int rating = static_cast<unsigned char>(answer.back());
@@ -112,8 +119,8 @@ int main(int argc, char** argv) {
     }
     const auto patterns = patterncheck::ReadCatalogue(catalogue);
 
-    std::printf("numbers %d..%d, limit %.0f ms, at most %llu attempts\n", options.first, options.last,
-                options.limitMs, static_cast<unsigned long long>(options.maxAttempts));
+    std::printf("numbers %d..%d, limit %.0f ms, at most %llu attempts\n", options.first, options.last, options.limitMs,
+                static_cast<unsigned long long>(options.maxAttempts));
     std::printf("%-5s %-4s %-22s %-9s %9s %8s %8s  %-17s %s\n", "size", "slot", "name", "givens", "worst ms",
                 "(number)", "mean ms", "ratings 0..5", "symmetry / verdict");
     int rejected = 0;
@@ -140,8 +147,10 @@ int main(int argc, char** argv) {
                     pattern.name.c_str(), givens, verdict.worstMs, verdict.worstNumber, verdict.totalMs / numbers,
                     ratings.c_str(), remark.c_str());
         std::fflush(stdout);
-        if (verdict.problem.empty()) ++accepted[pattern.size];
-        else ++rejected;
+        if (verdict.problem.empty())
+            ++accepted[pattern.size];
+        else
+            ++rejected;
     }
     int thinSizes = 0;
     for (int size = 4; size <= 9; ++size) {
