@@ -199,6 +199,17 @@ TEST_F(IniFileTest, AFileLargerThanTheLimitReadsAsMissing) {
     EXPECT_EQ(ini.ReadInteger("A", "Key", 7), 7);
 }
 
+TEST_F(IniFileTest, AFileOfExactlyTheLimitIsReadWhole) {
+    std::string text = "[A]\nKey=1\n;";
+    text.resize(platform::IniFile::MaxFileSize - 8, 'x');
+    text += "\n[B]\nK=2";
+    ASSERT_EQ(text.size(), platform::IniFile::MaxFileSize);
+    const platform::IniFile ini(Write("limit.ini", text));
+    EXPECT_TRUE(ini.FileExists());
+    EXPECT_EQ(ini.ReadInteger("A", "Key", 7), 1);
+    EXPECT_EQ(ini.ReadInteger("B", "K", 7), 2) << "the last bytes of the file are read";
+}
+
 TEST_F(IniFileTest, AFailedWriteChangesNothing) {
     platform::IniFile ini(PathOf("no such folder/Savegame.ini"));
     EXPECT_FALSE(ini.WriteInteger("Params", "Level", 2));
