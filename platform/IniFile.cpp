@@ -1,10 +1,12 @@
 #include "platform/IniFile.h"
 
+#include "platform/FileBytes.h"
 #include "platform/Text.h"
 
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace platform {
@@ -64,15 +66,11 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
     if (!std::filesystem::is_regular_file(path_, error)) return;
     const std::uintmax_t size = std::filesystem::file_size(path_, error);
     if (error || size > MaxFileSize) return;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;
     // Read at most one byte more than allowed: a file that grew since its size was taken
     // is refused as well.
-    std::string content(MaxFileSize + 1, '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (in.bad()) return;
-    content.resize(static_cast<std::size_t>(in.gcount()));
-    if (content.size() > MaxFileSize) return;
+    const std::optional<std::string> read = ReadFileBytes(path_, MaxFileSize + 1);
+    if (!read || read->size() > MaxFileSize) return;
+    const std::string& content = *read;
     exists_ = true;
     std::string_view rest(content);
     if (rest.substr(0, Bom.size()) == Bom) {
