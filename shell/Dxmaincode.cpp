@@ -234,6 +234,7 @@ void TForm1::CreateMenusAndToolBar() {
         actions_[static_cast<std::size_t>(spec.Id)] = action;
         if (spec.Picture >= 0) {
             action->setIcon(ToolButtonImage(spec.Picture, spec.Hint));
+            action->setIconVisibleInMenu(false);  // the picture belongs to the tool button only
             action->setToolTip(text(spec.Hint));
             byPicture[static_cast<std::size_t>(spec.Picture)] = &spec;
         }
