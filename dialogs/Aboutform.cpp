@@ -1,4 +1,5 @@
 #include "Aboutform.h"
+#include "Widgets.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,5 @@
 #include "Createsudokuform.h"
+#include "Widgets.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -28,26 +29,11 @@ constexpr int PuzzleNumberLength = 10;
 // Characters a theme or pattern list is wide enough for, whatever it holds.
 constexpr int ListWidthInCharacters = 24;
 
-template <typename Widget, typename... Args>
-Widget* Make(QWidget* parent, const char* name, Args&&... args) {
-    auto* widget = new Widget(std::forward<Args>(args)..., parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name) {
-    auto* list = Make<QComboBox>(parent, name);
-    list->setEditable(false);
+// A theme or pattern list: wide enough for ListWidthInCharacters whatever it holds.
+QComboBox* MakeWideList(QWidget* parent, const char* name) {
+    auto* list = MakeList(parent, name);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(ListWidthInCharacters);
-    return list;
-}
-
-// A list as wide as its longest entry (level, size, countdown length).
-QComboBox* MakeShortList(QWidget* parent, const char* name) {
-    auto* list = MakeList(parent, name);
-    list->setMinimumContentsLength(0);
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return list;
 }
 
@@ -67,15 +53,15 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), generator_(platform::ClockSee
 
     GroupBox1 = Make<QGroupBox>(this, "GroupBox1");
     Label1 = Make<QLabel>(GroupBox1, "Label1");
-    ComboBox2 = MakeShortList(GroupBox1, "ComboBox2");
+    ComboBox2 = MakeList(GroupBox1, "ComboBox2");
     Label2 = Make<QLabel>(GroupBox1, "Label2");
     Edit2 = Make<QLineEdit>(GroupBox1, "Edit2");
     Label5 = Make<QLabel>(GroupBox1, "Label5");
-    ComboBox3 = MakeShortList(GroupBox1, "ComboBox3");
+    ComboBox3 = MakeList(GroupBox1, "ComboBox3");
     Label6 = Make<QLabel>(GroupBox1, "Label6");
-    ComboBox4 = MakeList(GroupBox1, "ComboBox4");
+    ComboBox4 = MakeWideList(GroupBox1, "ComboBox4");
     Label4 = Make<QLabel>(GroupBox1, "Label4");
-    ComboBox1 = MakeList(GroupBox1, "ComboBox1");
+    ComboBox1 = MakeWideList(GroupBox1, "ComboBox1");
 
     GroupBox2 = Make<QGroupBox>(this, "GroupBox2");
     RadioButton1 = Make<QRadioButton>(GroupBox2, "RadioButton1");
@@ -83,7 +69,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), generator_(platform::ClockSee
     RadioButton3 = Make<QRadioButton>(GroupBox2, "RadioButton3");
     Panel1 = Make<QWidget>(GroupBox2, "Panel1");
     Label7 = Make<QLabel>(Panel1, "Label7");
-    ComboBox5 = MakeShortList(Panel1, "ComboBox5");
+    ComboBox5 = MakeList(Panel1, "ComboBox5");
     Label8 = Make<QLabel>(Panel1, "Label8");
     RadioButton4 = Make<QRadioButton>(Panel1, "RadioButton4");
     RadioButton5 = Make<QRadioButton>(Panel1, "RadioButton5");

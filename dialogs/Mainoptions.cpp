@@ -1,4 +1,5 @@
 #include "Mainoptions.h"
+#include "Widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,13 +18,6 @@ namespace {
 
 // Pixels a track bar is wide.
 constexpr int TrackBarWidth = 160;
-
-template <typename Widget, typename... Args>
-Widget* Make(QWidget* parent, const char* name, Args&&... args) {
-    auto* widget = new Widget(std::forward<Args>(args)..., parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QSlider* MakeTrackBar(QWidget* parent, const char* name) {
     auto* bar = Make<QSlider>(parent, name, Qt::Horizontal);

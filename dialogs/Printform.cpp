@@ -1,4 +1,5 @@
 #include "Printform.h"
+#include "Widgets.h"
 
 #include "platform/Random.h"
 
@@ -37,20 +38,6 @@ constexpr int PrintEnableMilliseconds = 5;
 constexpr int GeneratingPadding = 12;
 // Name of the PDF written when there is no printer.
 constexpr const char* PdfFile = "print.pdf";
-
-template <typename Widget, typename... Args>
-Widget* Make(QWidget* parent, const char* name, Args&&... args) {
-    auto* widget = new Widget(std::forward<Args>(args)..., parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name) {
-    auto* list = Make<QComboBox>(parent, name);
-    list->setEditable(false);
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return list;
-}
 
 // Selects `index` without running the list's change handler, as a selection made by the
 // program and not by the player.

@@ -104,6 +104,11 @@ struct GameTexts {
     std::string MoreToGoText = "more to go!";
     std::string YouHaveText = "You have";  // " <wrong pieces> error(s)."
     std::string ErrorCountText = "error(s).";
+    std::string LoadingText = "Please wait. Loading game...";
+    std::string GameLoadedText = "Game loaded.";
+    std::string LoadFailedText = "Unable to load savegame.";
+    std::string GameSavedText = "Game saved.";
+    std::string SaveFailedText = "Unable to save the game.";
 };
 
 // The state is grouped by owner: each part is written by the routines named with it, and the

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 
+#include "Gameclock.h"
 #include "engine/Sudokudll.h"
 
 namespace game {
@@ -31,9 +33,15 @@ void ResetShownSolution(Game& game) {
     RestoreBoard(state);
 }
 
+// The timer mode and the seconds already played of a loaded game.
+struct LoadedClock {
+    TimerSettings Timer;
+    std::int32_t Seconds = 0;
+};
+
 // The shared body of a new and a loaded game. The engine is asked before anything of the
 // game in progress is touched, so that a failing request leaves that game as it was.
-bool BuildGame(Game& game, const PuzzleRequest& request, bool keepLoadedSeconds) {
+bool BuildGame(Game& game, const PuzzleRequest& request, const std::optional<LoadedClock>& loaded) {
     GameState& state = game.State;
     const StandardRequest clamped = ClampedRequest(request.Size, request.Level, request.PuzzleNumber);
     std::string answer;
@@ -55,7 +63,13 @@ bool BuildGame(Game& game, const PuzzleRequest& request, bool keepLoadedSeconds)
     state.Puzzle.ThemeChoice = request.ThemeChoice;
     state.Puzzle.PatternChoice = request.PatternChoice;
     state.Puzzle.CurrentRequest = request;
-    if (state.Puzzle.PendingTimer && !keepLoadedSeconds) state.Clock.Timer = *state.Puzzle.PendingTimer;
+    if (loaded) {
+        state.Clock.Timer = loaded->Timer;
+        state.Clock.LoadedSeconds = loaded->Seconds;
+        ResumeFromPause(game);
+    } else if (state.Puzzle.PendingTimer) {
+        state.Clock.Timer = *state.Puzzle.PendingTimer;
+    }
     state.Puzzle.PendingTimer.reset();  // a loaded game brings its own timer mode
 
     if (state.Aids.SolutionShown) ResetShownSolution(game);
@@ -81,7 +95,7 @@ bool BuildGame(Game& game, const PuzzleRequest& request, bool keepLoadedSeconds)
                                      state.Texts.LevelNames[static_cast<std::size_t>(state.Puzzle.Level - 1)];
     state.Clock.TimeoutSignalled = false;
     game.Audio.PlayEffect(SoundEffect::GameStart);
-    if (!keepLoadedSeconds) state.Clock.LoadedSeconds = 0;
+    if (!loaded) state.Clock.LoadedSeconds = 0;
     game.Window.StartClock();
     game.Window.Repaint();
     return true;
@@ -128,9 +142,11 @@ void AnnounceRestart(Game& game) {
     game.Window.ScheduleNewGame();
 }
 
-bool StartNewGame(Game& game) { return BuildGame(game, game.State.Puzzle.NextRequest, false); }
+bool StartNewGame(Game& game) { return BuildGame(game, game.State.Puzzle.NextRequest, std::nullopt); }
 
-bool StartSavedGame(Game& game, const PuzzleRequest& request) { return BuildGame(game, request, true); }
+bool StartSavedGame(Game& game, const PuzzleRequest& request, const TimerSettings& timer, std::int32_t loadedSeconds) {
+    return BuildGame(game, request, LoadedClock{timer, loadedSeconds});
+}
 
 void GenerateStandardPuzzle(Game& game, int size, int level, int seed) {
     const StandardRequest request = ClampedRequest(size, level, seed);

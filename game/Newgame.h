@@ -2,6 +2,7 @@
 // the commands a running game enables.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Game.h"
@@ -26,9 +27,10 @@ void AnnounceRestart(Game& game);
 // status label (and, on the title screen, the title label) says why, everything else stays
 // as it was, and false is returned.
 bool StartNewGame(Game& game);
-// The same for a loaded game, with its own request; LoadedSeconds is kept as the loader set
-// it, and the loader has set the timer mode.
-bool StartSavedGame(Game& game, const PuzzleRequest& request);
+// The same for a loaded game, with its own request, timer mode and seconds already played
+// (kept in LoadedSeconds, to which the clock adds). These take effect, and a pause is left
+// silently, only once the engine has answered: when it fails, nothing but the labels changes.
+bool StartSavedGame(Game& game, const PuzzleRequest& request, const TimerSettings& timer, std::int32_t loadedSeconds);
 
 // Asks the engine for a standard puzzle (size brought into 4..16, level into 1..5, a seed
 // below 1 becomes 1) and fills the board from it; engine errors reach the caller with the

@@ -9,8 +9,9 @@
 
 namespace game {
 
-// The game's own random source for Solve Random Cell. It is kept apart from the engine's,
-// whose sequence of draws belongs to the puzzles; seeded from the clock unless a seed is given.
+// The game's own random source for Solve Random Cell and for the puzzle number of a saved game
+// that names none. It is kept apart from the engine's, whose sequence of draws belongs to the
+// puzzles; seeded from the clock unless a seed is given.
 class CellRandom {
 public:
     CellRandom();

@@ -1,11 +1,11 @@
 #include "platform/IniFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/FileBytes.h"
 #include "platform/Text.h"
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -72,7 +72,16 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
     if (!read || read->size() > MaxFileSize) return;
     const std::string& content = *read;
     exists_ = true;
-    std::string_view rest(content);
+    Parse(content);
+}
+
+IniFile IniFile::FromText(std::string_view text) {
+    IniFile ini{std::string()};
+    ini.Parse(text);
+    return ini;
+}
+
+void IniFile::Parse(std::string_view rest) {
     if (rest.substr(0, Bom.size()) == Bom) {
         bom_ = true;
         rest.remove_prefix(Bom.size());
@@ -165,7 +174,8 @@ std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
 
 std::vector<std::string> IniFile::ReadSections() const { return sectionOrder_; }
 
-bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+bool IniFile::Updated(std::string_view section, std::string_view key, std::string_view value,
+                      std::vector<Line>& lines) const {
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
     if (section.find(']') != std::string_view::npos) return false;
     const std::string_view trimmedKey = Trim(key);
@@ -177,7 +187,7 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
     for (const Line& line : lines_) crlf += line.ending == "\r\n" ? 1u : 0u;
     const std::string ending = (crlf * 2 > lines_.size()) ? "\r\n" : "\n";
 
-    std::vector<Line> lines = lines_;
+    lines = lines_;
     auto endLastLine = [&] {
         if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = ending;
     };
@@ -216,7 +226,13 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
             lines.push_back(Line{entry, ending});
         }
     }
-    if (!Save(lines)) return false;
+    return true;
+}
+
+bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    std::vector<Line> lines;
+    if (path_.empty() || !Updated(section, key, value, lines)) return false;
+    if (!WriteFileAtomically(path_, TextOf(lines, bom_))) return false;
     lines_ = std::move(lines);
     exists_ = true;
     Index();
@@ -231,34 +247,28 @@ bool IniFile::WriteBool(std::string_view section, std::string_view key, bool val
     return WriteInteger(section, key, value ? 1 : 0);
 }
 
-bool IniFile::Save(const std::vector<Line>& lines) {
-    namespace fs = std::filesystem;
-    const fs::path target(path_);
-    fs::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        if (bom_) out << Bom;
-        for (const Line& line : lines) out << line.text << line.ending;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    const fs::file_status status = fs::status(target, error);
-    if (!error && fs::exists(status)) fs::permissions(temp, status.permissions(), error);
-    fs::rename(temp, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return false;
-    }
+bool IniFile::SetString(std::string_view section, std::string_view key, std::string_view value) {
+    std::vector<Line> lines;
+    if (!Updated(section, key, value, lines)) return false;
+    lines_ = std::move(lines);
+    Index();
     return true;
+}
+
+bool IniFile::SetInteger(std::string_view section, std::string_view key, int value) {
+    return SetString(section, key, std::to_string(value));
+}
+
+bool IniFile::SetBool(std::string_view section, std::string_view key, bool value) {
+    return SetInteger(section, key, value ? 1 : 0);
+}
+
+std::string IniFile::Text() const { return TextOf(lines_, bom_); }
+
+std::string IniFile::TextOf(const std::vector<Line>& lines, bool bom) {
+    std::string text(bom ? Bom : std::string_view());
+    for (const Line& line : lines) text.append(line.text).append(line.ending);
+    return text;
 }
 
 }  // namespace platform

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// One INI file, read once when constructed and rewritten whole by every write.
+// One INI file, read once when constructed and rewritten whole by every write (or changed in
+// memory key by key and then written whole at once, by the caller, from Text()).
 // Section and key names match without regard to ASCII case; a missing file, section or key
 // gives the caller's default. Values are the text after the first '=' with surrounding blanks
 // (spaces and tabs) removed; nothing else is interpreted (no quotes, no escapes, '\' kept).
@@ -25,6 +26,9 @@ public:
 
     // Reads `path` (UTF-8 file name). A file that is missing or unreadable reads as empty.
     explicit IniFile(std::string path);
+    // The file whose content is `text`, as the constructor would read it from a file; it has no
+    // path, so only the setters below change it.
+    static IniFile FromText(std::string_view text);
 
     const std::string& Path() const { return path_; }
     // True when the file existed and was read at construction or has since been written.
@@ -58,6 +62,16 @@ public:
     // WriteInteger with 1 or 0.
     bool WriteBool(std::string_view section, std::string_view key, bool value);
 
+    // The three writes above in memory only: the file is not touched until the caller writes
+    // Text() to it. The same rules and the same refusals.
+    bool SetString(std::string_view section, std::string_view key, std::string_view value);
+    bool SetInteger(std::string_view section, std::string_view key, int value);
+    bool SetBool(std::string_view section, std::string_view key, bool value);
+
+    // The whole file as it stands in memory: the byte-order mark when the file had one, then
+    // every line with its own line end.
+    std::string Text() const;
+
 private:
     struct Line {
         std::string text;    // the line without its ending
@@ -72,12 +86,17 @@ private:
         std::vector<std::string> Order;                     // key spellings, file order, each once
     };
 
+    // Splits `content` into lines_ (after a byte-order mark) and indexes them.
+    void Parse(std::string_view content);
     // Rebuilds the index from lines_.
     void Index();
     const SectionIndex* FindSection(std::string_view section) const;
     // The line of the key, or -1.
     std::ptrdiff_t FindValueLine(std::string_view section, std::string_view key) const;
-    bool Save(const std::vector<Line>& lines);
+    // lines_ with one key set, or false when the entry could not be read back as written.
+    bool Updated(std::string_view section, std::string_view key, std::string_view value,
+                 std::vector<Line>& lines) const;
+    static std::string TextOf(const std::vector<Line>& lines, bool bom);
 
     std::string path_;
     std::vector<Line> lines_;

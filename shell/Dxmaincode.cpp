@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "dialogs/Aboutform.h"
 #include "dialogs/Createsudokuform.h"
 #include "dialogs/Helpfile.h"
@@ -234,6 +236,7 @@ void TForm1::CreateMenusAndToolBar() {
         actions_[static_cast<std::size_t>(spec.Id)] = action;
         if (spec.Picture >= 0) {
             action->setIcon(ToolButtonImage(spec.Picture, spec.Hint));
+            action->setIconVisibleInMenu(false);  // the picture belongs to the tool button only
             action->setToolTip(text(spec.Hint));
             byPicture[static_cast<std::size_t>(spec.Picture)] = &spec;
         }
@@ -275,8 +278,8 @@ void TForm1::RunCommand(game::CommandId command) {
         case CommandId::NewPuzzle: CreateSudoku1Click(); break;
         case CommandId::Restart: game::AnnounceRestart(game_); break;
         case CommandId::Pause: game::PauseGame1Click(game_); break;
-        case CommandId::LoadPuzzle: break;
-        case CommandId::SavePuzzle: break;
+        case CommandId::LoadPuzzle: game::LoadGame(game_, SaveFilePath(), KnownTheme(), randomCells_); break;
+        case CommandId::SavePuzzle: game::SaveGame(game_, SaveFilePath()); break;
         case CommandId::ShowSolution: game::ShowSolution1Click(game_, Action(command)->isChecked()); break;
         case CommandId::SolveDesiredCell: game::ShowDesiredCell1Click(game_); break;
         case CommandId::SolveRandomCell: game::ShowRandomCell1Click(game_, randomCells_); break;
@@ -368,6 +371,18 @@ void TForm1::Print(bool thisSudoku) {
 void TForm1::DelayCreateTimerTimer() {
     DelayCreateTimer->stop();
     game::StartNewGame(game_);
+}
+
+std::string TForm1::SaveFilePath() const { return platform::UserFolders::SaveFolder(true) + game::SaveGameFileName; }
+
+game::ThemeCheck TForm1::KnownTheme() const {
+    return [this](const std::string& themeFile, int size) {
+        if (size < ThemeLists::FirstSize || size >= ThemeLists::FirstSize + static_cast<int>(ThemeLists::Count))
+            return false;
+        const std::vector<std::string>& files =
+            scene_.Themes.FilesBySize[static_cast<std::size_t>(size - ThemeLists::FirstSize)];
+        return std::find(files.begin(), files.end(), themeFile) != files.end();
+    };
 }
 
 void TForm1::ApplyToolbarOffset() { scene_.ToolbarOffset = ToolBar1->isVisibleTo(this) ? ToolbarHeight : 0; }

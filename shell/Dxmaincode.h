@@ -20,6 +20,7 @@
 #include "game/Commands.h"
 #include "game/Game.h"
 #include "game/Playaids.h"
+#include "game/Savegame.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 
@@ -139,6 +140,10 @@ private:
     // The print dialog for a page of new puzzles, or for the puzzle in play.
     void Print(bool thisSudoku);
     void SaveSettings();
+    // Savegame.ini in the per-user save folder, which is made when missing.
+    std::string SaveFilePath() const;
+    // Whether a theme file is one the theme list offers for a board size.
+    game::ThemeCheck KnownTheme() const;
 
     WindowAudio audio_;  // before game_, which plays on it
     game::Game game_;

@@ -217,4 +217,24 @@ TEST_F(IniFileTest, AFailedWriteChangesNothing) {
     EXPECT_FALSE(ini.FileExists());
 }
 
+TEST_F(IniFileTest, KeysSetInMemoryLeaveTheFileAloneUntilItsTextIsWritten) {
+    const std::string path = Write("Savegame.ini", LayoutText);
+    platform::IniFile ini(path);
+    ASSERT_TRUE(ini.SetInteger("Labels", "FontHeight", 30));
+    ASSERT_TRUE(ini.SetBool("Options", "ShowErrors", true));
+    EXPECT_FALSE(ini.SetString("Params", "Theme", "a\n[Evil]"));
+    EXPECT_EQ(Contents(path), LayoutText) << "nothing is written by a setter";
+    EXPECT_EQ(ini.ReadInteger("labels", "fontheight", 0), 30);
+
+    std::string expected = LayoutText;
+    expected.replace(expected.find("FontHeight = 24 "), 16, "FontHeight=30");
+    expected += "\r\n[Options]\r\nShowErrors=1\r\n";
+    EXPECT_EQ(ini.Text(), expected) << "the mark, the line ends and every other line as they were";
+
+    platform::IniFile fromText = platform::IniFile::FromText(ini.Text());
+    EXPECT_EQ(fromText.Text(), expected);
+    EXPECT_TRUE(fromText.ReadBool("OPTIONS", "showerrors", false));
+    EXPECT_FALSE(fromText.WriteInteger("A", "b", 1)) << "a text has no file to write";
+}
+
 }  // namespace

@@ -148,6 +148,7 @@ TEST_F(MainWindowTest, MenusAndToolbarAreBuiltAsTabled) {
         EXPECT_EQ(action->isCheckable(), button.check) << button.name;
         EXPECT_EQ(action->isEnabled(), button.enabled) << button.name;
         EXPECT_FALSE(action->icon().isNull()) << button.name;
+        EXPECT_FALSE(action->isIconVisibleInMenu()) << button.name << ": menus show captions only";
         EXPECT_EQ(window.ToolBar1->widgetForAction(action)->size(), QSize(39, 38)) << button.name;
 
         // The button is its menu item's own action, so both always act alike, and a click on it
