@@ -1,0 +1,67 @@
+// Saved games: Savegame.ini read key by key into a saved game, written back and read again,
+// and its Game and Pencil texts laid on a board.
+#include <cstdint>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "game/Game.h"
+#include "game/Newgame.h"
+#include "game/Savegame.h"
+#include "platform/IniFile.h"
+
+namespace {
+
+// A window that shows nothing and starts nothing.
+class NullWindow final : public game::GameWindow {
+public:
+    void Repaint() override {}
+    void SetCommandEnabled(game::CommandId, bool) override {}
+    void SetCommandChecked(game::CommandId, bool) override {}
+    void SetCommandText(game::CommandId, const std::string&) override {}
+    void SetMenusEnabled(bool) override {}
+    void LoadTheme(const std::string&) override {}
+    void StartClock() override {}
+    void StopClock() override {}
+    void ResumeClock() override {}
+    void ScheduleNewGame() override {}
+};
+
+// The 4 x 4 puzzle of size 4, level 1, number 1.
+constexpr char Answer4[] = {2, 0, 3, 1, 1, 1, 4, 1, 1, 1, 4, 1, 3, 1, 2, 0,
+                            3, 0, 2, 0, 4, 0, 1, 1, 4, 0, 1, 0, 2, 1, 3, 0};
+
+game::SavedGame ReadBack(const platform::IniFile& ini) {
+    return game::ReadSavedGame(platform::IniFile::FromText(ini.Text()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const platform::IniFile file = platform::IniFile::FromText(fuzz::Bytes(data, size));
+    const game::SavedGame saved = game::ReadSavedGame(file);
+    fuzz::Check(saved.Level >= 1 && saved.Level <= 5 && saved.Size >= 4 && saved.Size <= 9);
+    fuzz::Check(saved.Time >= 0 && saved.Time <= game::MaxSavedSeconds);
+
+    // Written into a new file and over the file it came from, it reads back as it was.
+    platform::IniFile fresh = platform::IniFile::FromText("");
+    game::PutSavedGame(fresh, saved);
+    fuzz::Check(ReadBack(fresh) == saved);
+    platform::IniFile over = file;
+    game::PutSavedGame(over, saved);
+    fuzz::Check(ReadBack(over) == saved);
+
+    NullWindow window;
+    game::SilentAudio audio;
+    game::Game game(window, audio);
+    game.State.Board.BoardSize = 4;
+    game::FillBoardFromAnswer(game, std::string(Answer4, sizeof Answer4));
+    game::PlacePiecesFromText(game, saved.Game);
+    game::PencilMarksFromText(game, saved.Pencil);
+    fuzz::Check(game::GameText(game.State).size() == 16);
+    for (int k = 0; k < 16; ++k) {
+        const int mask = game::PencilMaskOfCell(game.State, k);
+        fuzz::Check(mask >= 0 && mask < (1 << 4));
+    }
+    game::PencilText(game.State);
+    return 0;
+}
