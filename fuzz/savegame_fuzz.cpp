@@ -34,6 +34,18 @@ game::SavedGame ReadBack(const platform::IniFile& ini) {
     return game::ReadSavedGame(platform::IniFile::FromText(ini.Text()));
 }
 
+// A value read from a line may hold a lone CR (only LF and CR LF end a line); the writer takes
+// no line break, so such a text is not written: `over` keeps the line it came from, a new
+// file has none, and the theme is written empty.
+game::SavedGame Writable(game::SavedGame saved, bool over) {
+    const auto unwritable = [](const std::string& text) { return text.find('\r') != std::string::npos; };
+    if (unwritable(saved.Theme)) saved.Theme.clear();
+    if (over) return saved;
+    for (std::string* text : {&saved.Pattern, &saved.Game, &saved.Pencil})
+        if (unwritable(*text)) text->clear();
+    return saved;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Written into a new file and over the file it came from, it reads back as it was.
     platform::IniFile fresh = platform::IniFile::FromText("");
     game::PutSavedGame(fresh, saved);
-    fuzz::Check(ReadBack(fresh) == saved);
+    fuzz::Check(ReadBack(fresh) == Writable(saved, false));
     platform::IniFile over = file;
     game::PutSavedGame(over, saved);
-    fuzz::Check(ReadBack(over) == saved);
+    fuzz::Check(ReadBack(over) == Writable(saved, true));
 
     NullWindow window;
     game::SilentAudio audio;
