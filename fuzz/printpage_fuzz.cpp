@@ -1,11 +1,12 @@
 // The print page builder: any templates, any numbers file and any page description give a
-// page whose every line ends in CR LF.
+// page whose every line ends in CR LF, or no page when it would pass the size limit.
 //
 // Input: five parts separated by the byte 0x1E: the page frame, the middle template, the table
 // template, the numbers file and the page description. The description's bytes are the board
 // size, the puzzles-per-page choice, then the levels, puzzle numbers and answers of the puzzles.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         page.PagePatternNames[i] = Take(description, Byte(description) % 8);
         page.PagePuzzles[i] = Take(description, 2 * cells);
     }
-    for (const bool solution : {false, true}) CheckCrLf(dialogs::BuildPageText(page, templates, solution));
+    for (const bool solution : {false, true}) {
+        const std::optional<std::string> text = dialogs::BuildPageText(page, templates, solution);
+        if (!text) continue;
+        fuzz::Check(text->size() <= dialogs::MaxPageBytes);
+        CheckCrLf(*text);
+    }
     return 0;
 }
