@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -37,9 +38,15 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// Fails the run (a finding) when a property of the reader does not hold.
-inline void Check(bool holds) {
-    if (!holds) std::abort();
+// Fails the run (a finding) when a property of the reader does not hold, naming it.
+inline void Check(bool holds, const char* what, const char* file, int line) {
+    if (holds) return;
+    std::fprintf(stderr, "%s:%d: does not hold: %s\n", file, line, what);
+    std::abort();
 }
 
 }  // namespace fuzz
+
+#define FUZZ_CHECK(condition) ::fuzz::Check((condition), #condition, __FILE__, __LINE__)
+
+namespace fuzz {}  // namespace fuzz

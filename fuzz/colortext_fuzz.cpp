@@ -8,8 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::Bytes(data, size);
     const shell::ArgbColor color = shell::ParseColorText(text, shell::DefaultShadowColor);
-    if (text.size() != 8) fuzz::Check(color == shell::DefaultShadowColor);
-    fuzz::Check(color.Alpha >= 0 && color.Alpha <= 255);
-    if (text.size() == 8) fuzz::Check(shell::ParseColorText(text, shell::DefaultTextColor) == color);
+    if (text.size() != 8) FUZZ_CHECK(color == shell::DefaultShadowColor);
+    FUZZ_CHECK(color.Alpha >= 0 && color.Alpha <= 255);
+    if (text.size() == 8) FUZZ_CHECK(shell::ParseColorText(text, shell::DefaultTextColor) == color);
     return 0;
 }

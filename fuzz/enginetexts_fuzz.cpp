@@ -21,22 +21,22 @@ void Candidates(const std::string& text) {
     std::size_t separators = 0;
     for (const char byte : answer) separators += byte == 58 ? 1u : 0u;
     const sudoku::TSudoku grid = sudoku::ReadDigitText(text);
-    fuzz::Check(separators == grid.size() * grid.size());
+    FUZZ_CHECK(separators == grid.size() * grid.size());
 }
 
 void Pattern(const std::string& text) {
     if (text.size() > 100) return;  // sizes 4 to 10; larger boards only repeat the same paths slower
     const sudoku::ByteString answer = sudoku::DLLCreateSudokuPattern(text, 1, Tight);
     const sudoku::TSudoku marks = sudoku::ReadDigitText(text);
-    fuzz::Check(answer.size() == 2 * marks.size() * marks.size() + 1);
-    fuzz::Check(static_cast<unsigned char>(answer.back()) <= 5);
+    FUZZ_CHECK(answer.size() == 2 * marks.size() * marks.size() + 1);
+    FUZZ_CHECK(static_cast<unsigned char>(answer.back()) <= 5);
 }
 
 void Regions(int n, const std::string& text) {
     sudoku::TSudokuData& data = sudoku::Data();
     data.Dimension = n;
     data.SetCustomRegions(text);
-    fuzz::Check(data.Table().size == n);
+    FUZZ_CHECK(data.Table().size == n);
     Candidates(std::string(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), '0'));
 }
 

@@ -22,9 +22,9 @@ std::string_view TrimBlanks(std::string_view text) {
 
 void ReadEverything(const platform::IniFile& ini) {
     for (const std::string& section : ini.ReadSections()) {
-        fuzz::Check(ini.SectionExists(section));
+        FUZZ_CHECK(ini.SectionExists(section));
         for (const std::string& key : ini.ReadSection(section)) {
-            fuzz::Check(ini.ValueExists(section, key));
+            FUZZ_CHECK(ini.ValueExists(section, key));
             ini.ReadString(section, key, "");
             ini.ReadInteger(section, key, 7);
             ini.ReadBool(section, key, true);
@@ -32,7 +32,7 @@ void ReadEverything(const platform::IniFile& ini) {
         const int count = ini.ReadInteger(section, "PatternCount", 0);
         std::int32_t last = 0;
         for (const std::int32_t slot : platform::PresentSlots(ini, section, "Pattern", "Name", count)) {
-            fuzz::Check(slot > last && slot <= count);
+            FUZZ_CHECK(slot > last && slot <= count);
             last = slot;
         }
         platform::PresentSlots(ini, section, "OptionMins", "", ini.ReadInteger(section, "OptionsNumber", 0));
@@ -47,11 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile(path, bytes);
 
     platform::IniFile ini(path);
-    fuzz::Check(ini.FileExists());
+    FUZZ_CHECK(ini.FileExists());
     ReadEverything(ini);
     const std::int32_t n = size == 0 ? 4 : 4 + data[size - 1] % 6;
     for (const dialogs::PatternEntry& entry : dialogs::ReadPatterns(path, n))
-        fuzz::Check(!entry.Name.empty() && dialogs::IsPatternOfSize(entry.Text, n));
+        FUZZ_CHECK(!entry.Name.empty() && dialogs::IsPatternOfSize(entry.Text, n));
 
     // Write one entry named by the first line, then read the file again from disk.
     const std::string_view line = bytes.substr(0, bytes.find('\n'));
@@ -62,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view key = line.substr(first + 1, second - first - 1);
     const std::string_view value = line.substr(second + 1);
     if (!ini.WriteString(section, key, value)) return 0;
-    fuzz::Check(ini.ReadString(TrimBlanks(section), TrimBlanks(key), "\x02missing") == TrimBlanks(value));
+    FUZZ_CHECK(ini.ReadString(TrimBlanks(section), TrimBlanks(key), "\x02missing") == TrimBlanks(value));
     const platform::IniFile again(path);
-    fuzz::Check(again.ReadString(TrimBlanks(section), TrimBlanks(key), "\x02missing") == TrimBlanks(value));
+    FUZZ_CHECK(again.ReadString(TrimBlanks(section), TrimBlanks(key), "\x02missing") == TrimBlanks(value));
     ReadEverything(again);
     return 0;
 }

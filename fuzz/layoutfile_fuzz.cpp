@@ -16,15 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile(path, fuzz::Bytes(data, size));
 
     const shell::LayoutSettings settings = shell::ReadLayoutSettings(path);
-    fuzz::Check(settings.Exists && !settings.FontFace.empty() && !settings.PrintDefaultTheme.empty());
-    fuzz::Check(settings.FontHeight >= -shell::PixelLimit && settings.FontHeight <= shell::PixelLimit);
-    for (const std::int32_t minutes : settings.CountdownMinutes) fuzz::Check(minutes > 0);
+    FUZZ_CHECK(settings.Exists && !settings.FontFace.empty() && !settings.PrintDefaultTheme.empty());
+    FUZZ_CHECK(settings.FontHeight >= -shell::PixelLimit && settings.FontHeight <= shell::PixelLimit);
+    for (const std::int32_t minutes : settings.CountdownMinutes) FUZZ_CHECK(minutes > 0);
 
     shell::LabelStyle label;
     shell::ReadTitleLabel(path, label);
-    fuzz::Check(label.Align >= 0 && label.Align <= 2);
-    fuzz::Check(label.TextAlpha >= 0 && label.TextAlpha <= 255 && label.ShadowAlpha >= 0 && label.ShadowAlpha <= 255);
+    FUZZ_CHECK(label.Align >= 0 && label.Align <= 2);
+    FUZZ_CHECK(label.TextAlpha >= 0 && label.TextAlpha <= 255 && label.ShadowAlpha >= 0 && label.ShadowAlpha <= 255);
     for (const std::int32_t pixels : {label.X, label.Y, label.H, label.W})
-        fuzz::Check(pixels >= -shell::PixelLimit && pixels <= shell::PixelLimit);
+        FUZZ_CHECK(pixels >= -shell::PixelLimit && pixels <= shell::PixelLimit);
     return 0;
 }

@@ -43,8 +43,8 @@ std::uint8_t Byte(std::string_view& bytes) {
 
 void CheckCrLf(const std::string& page) {
     for (std::size_t i = 0; i < page.size(); ++i) {
-        if (page[i] == '\n') fuzz::Check(i > 0 && page[i - 1] == '\r');
-        if (page[i] == '\r') fuzz::Check(i + 1 < page.size() && page[i + 1] == '\n');
+        if (page[i] == '\n') FUZZ_CHECK(i > 0 && page[i - 1] == '\r');
+        if (page[i] == '\r') FUZZ_CHECK(i + 1 < page.size() && page[i + 1] == '\n');
     }
 }
 
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     templates.Middle = parts[1];
     templates.Table = parts[2];
     templates.Numbers = dialogs::NumbersLines(parts[3]);
-    fuzz::Check(templates.Numbers.size() <= dialogs::MaxNumberLines);
+    FUZZ_CHECK(templates.Numbers.size() <= dialogs::MaxNumberLines);
 
     std::string_view description = parts[4];
     dialogs::PageDescription page;
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const bool solution : {false, true}) {
         const std::optional<std::string> text = dialogs::BuildPageText(page, templates, solution);
         if (!text) continue;
-        fuzz::Check(text->size() <= dialogs::MaxPageBytes);
+        FUZZ_CHECK(text->size() <= dialogs::MaxPageBytes);
         CheckCrLf(*text);
     }
     return 0;

@@ -51,16 +51,16 @@ game::SavedGame Writable(game::SavedGame saved, bool over) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const platform::IniFile file = platform::IniFile::FromText(fuzz::Bytes(data, size));
     const game::SavedGame saved = game::ReadSavedGame(file);
-    fuzz::Check(saved.Level >= 1 && saved.Level <= 5 && saved.Size >= 4 && saved.Size <= 9);
-    fuzz::Check(saved.Time >= 0 && saved.Time <= game::MaxSavedSeconds);
+    FUZZ_CHECK(saved.Level >= 1 && saved.Level <= 5 && saved.Size >= 4 && saved.Size <= 9);
+    FUZZ_CHECK(saved.Time >= 0 && saved.Time <= game::MaxSavedSeconds);
 
     // Written into a new file and over the file it came from, it reads back as it was.
     platform::IniFile fresh = platform::IniFile::FromText("");
     game::PutSavedGame(fresh, saved);
-    fuzz::Check(ReadBack(fresh) == Writable(saved, false));
+    FUZZ_CHECK(ReadBack(fresh) == Writable(saved, false));
     platform::IniFile over = file;
     game::PutSavedGame(over, saved);
-    fuzz::Check(ReadBack(over) == Writable(saved, true));
+    FUZZ_CHECK(ReadBack(over) == Writable(saved, true));
 
     NullWindow window;
     game::SilentAudio audio;
@@ -69,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::FillBoardFromAnswer(game, std::string(Answer4, sizeof Answer4));
     game::PlacePiecesFromText(game, saved.Game);
     game::PencilMarksFromText(game, saved.Pencil);
-    fuzz::Check(game::GameText(game.State).size() == 16);
+    FUZZ_CHECK(game::GameText(game.State).size() == 16);
     for (int k = 0; k < 16; ++k) {
         const int mask = game::PencilMaskOfCell(game.State, k);
-        fuzz::Check(mask >= 0 && mask < (1 << 4));
+        FUZZ_CHECK(mask >= 0 && mask < (1 << 4));
     }
     game::PencilText(game.State);
     return 0;

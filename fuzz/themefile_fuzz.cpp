@@ -40,10 +40,10 @@ void PlayOver(game::Game& game) {
     for (const int x : {left - 1, left, left + step / 2, left + 3 * step, left + 4 * step, 0, 799})
         for (const int y : {top - 1, top, top + step / 2, top + 3 * step, top + 4 * step, 0, 599}) {
             const int cell = game::CellAt(state, x, y);
-            fuzz::Check(cell >= 0 && cell < 16);
+            FUZZ_CHECK(cell >= 0 && cell < 16);
             game::IsOnBoard(state, x, y);
             const int slot = game::PaletteSlotAt(state, x, y);
-            fuzz::Check(slot >= -1 && slot < 4);
+            FUZZ_CHECK(slot >= -1 && slot < 4);
         }
     // A piece and a pencil mark dragged from each palette slot onto the board.
     for (int slot = 0; slot < 4; ++slot) {
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const shell::ThemeLists lists = shell::ListThemes();
     for (std::size_t i = 0; i < shell::ThemeLists::Count; ++i)
-        fuzz::Check(lists.NamesBySize[i].size() == lists.FilesBySize[i].size());
+        FUZZ_CHECK(lists.NamesBySize[i].size() == lists.FilesBySize[i].size());
     shell::ThemeEffectFiles(path);
 
     NullWindow window;
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     shell::TScene scene;
     game.State.Board.BoardSize = 4;
     shell::LoadTheme(scene, game, path);
-    fuzz::Check(game.State.Theme.CurrentThemeFile == path);
+    FUZZ_CHECK(game.State.Theme.CurrentThemeFile == path);
     game.State.Screen.ScreenMode = game::TScreenMode::Board;
     game.State.Screen.GameReady = true;
     game::FillBoardFromAnswer(game, std::string(Answer4, sizeof Answer4));

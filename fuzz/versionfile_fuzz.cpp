@@ -8,11 +8,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view body = fuzz::Bytes(data, size);
     const dialogs::VersionFile file = dialogs::ParseVersionFile(body);
     const std::string announcement = dialogs::NewVersionAnnouncement(body);
-    if (!announcement.empty()) fuzz::Check(file.Version && dialogs::IsNewerThanProgram(*file.Version));
+    if (!announcement.empty()) FUZZ_CHECK(file.Version && dialogs::IsNewerThanProgram(*file.Version));
     const std::vector<std::string> lines = dialogs::AnnouncementLines(announcement);
-    fuzz::Check(lines.size() <= dialogs::TitleLineCount);
+    FUZZ_CHECK(lines.size() <= dialogs::TitleLineCount);
     for (const std::string& line : lines)
-        for (const char c : line) fuzz::Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+        for (const char c : line) FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
     dialogs::ReadVersionText(body);
     dialogs::VersionFileUrl(body);
     return 0;

@@ -188,8 +188,11 @@ bool IniFile::Updated(std::string_view section, std::string_view key, std::strin
     const std::string ending = (crlf * 2 > lines_.size()) ? "\r\n" : "\n";
 
     lines = lines_;
+    // A last line that ends in a lone CR (a file cut before its final LF) keeps that CR in its
+    // value: only CR LF after it leaves the value as it reads now.
     auto endLastLine = [&] {
-        if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = ending;
+        if (lines.empty() || !lines.back().ending.empty()) return;
+        lines.back().ending = lines.back().text.ends_with('\r') ? "\r\n" : ending;
     };
     const std::string entry = std::string(trimmedKey) + "=" + std::string(Trim(value));
 
