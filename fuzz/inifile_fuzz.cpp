@@ -1,16 +1,20 @@
 // The INI reader and its numbered-slot readers on any bytes, and the writer's promise that what
 // it accepts reads back as written.
 //
-// Input: the file's bytes; its last byte picks the board size whose patterns are read. The first line of the file also names a section, a key and a value
-// (split at its first two '\x01' bytes) that are written into it and read back.
+// Input: the file's bytes; its last byte picks the board size whose patterns are read. The first
+// line of the file also names a section, a key and a value (split at its first two '\x01' bytes)
+// that are written into it; the file is read again: the key holds the value and no other key
+// changed.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "dialogs/Patterncatalogue.h"
 #include "platform/IniFile.h"
 #include "platform/IniSlots.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -18,6 +22,19 @@ std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     return text;
+}
+
+struct Entry {
+    std::string Section, Key, Value;
+};
+
+// Every key of the file with its value, as the reader gives them.
+std::vector<Entry> Entries(const platform::IniFile& ini) {
+    std::vector<Entry> entries;
+    for (const std::string& section : ini.ReadSections())
+        for (const std::string& key : ini.ReadSection(section))
+            entries.push_back({section, key, ini.ReadString(section, key, "")});
+    return entries;
 }
 
 void ReadEverything(const platform::IniFile& ini) {
@@ -61,10 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view section = line.substr(0, first);
     const std::string_view key = line.substr(first + 1, second - first - 1);
     const std::string_view value = line.substr(second + 1);
+    const std::vector<Entry> before = Entries(ini);
     if (!ini.WriteString(section, key, value)) return 0;
     FUZZ_CHECK(ini.ReadString(TrimBlanks(section), TrimBlanks(key), "\x02missing") == TrimBlanks(value));
     const platform::IniFile again(path);
     FUZZ_CHECK(again.ReadString(TrimBlanks(section), TrimBlanks(key), "\x02missing") == TrimBlanks(value));
     ReadEverything(again);
+    // No other key changed.
+    for (const Entry& entry : before) {
+        if (platform::EqualNoCase(entry.Section, TrimBlanks(section)) &&
+            platform::EqualNoCase(entry.Key, TrimBlanks(key)))
+            continue;
+        FUZZ_CHECK(again.ReadString(entry.Section, entry.Key, "\x02missing") == entry.Value);
+    }
     return 0;
 }
