@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "Language.h"
 #include "engine/Sudokudll.h"
 
 namespace game {
@@ -75,10 +76,7 @@ bool BuildGame(Game& game, const PuzzleRequest& request, bool keepLoadedSeconds)
     game.Window.SetCommandEnabled(CommandId::Restart, true);
     state.Screen.GameReady = true;
     state.Labels.StatusText = state.Texts.PlayText;
-    if (state.Puzzle.Level >= 1 && state.Puzzle.Level <= 5)
-        state.Labels.IndicatorText = state.Texts.PuzzleNumberWord + ": " + std::to_string(state.Puzzle.PuzzleNumber) +
-                                     " - " + state.Texts.LevelWord + ": " +
-                                     state.Texts.LevelNames[static_cast<std::size_t>(state.Puzzle.Level - 1)];
+    ShowIndicator(state);
     state.Clock.TimeoutSignalled = false;
     game.Audio.PlayEffect(SoundEffect::GameStart);
     if (!keepLoadedSeconds) state.Clock.LoadedSeconds = 0;
