@@ -117,8 +117,6 @@ public:
     // Shows every text from the language file at `path`. A missing file changes nothing; a
     // corrupt one is reported and changes nothing either.
     void ApplyLanguage(const std::string& path);
-    // The language files the menu offers, item n being entry n.
-    const std::vector<LanguageOffer>& LanguageFiles() const { return languageFiles_; }
     // The last language file applied, stored at the final close; empty for the built-in texts.
     const std::string& ActiveLanguageFile() const { return activeLanguageFile_; }
 
@@ -178,7 +176,7 @@ private:
     std::string helpFileName_;  // the layout file's HelpFile, relative to the program folder
     bool released_ = false;
     bool shownBefore_ = false;
-    std::vector<LanguageOffer> languageFiles_;
+    std::vector<LanguageOffer> languageFiles_;  // the language menu's item n is entry n
     std::string activeLanguageFile_;
     // Declared last: its thread ticks on the game, so it ends before the game goes.
     ClockDriver clock_;
