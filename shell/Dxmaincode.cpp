@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
@@ -27,6 +28,7 @@
 #include "dialogs/Printform.h"
 #include "dialogs/Printthemes.h"
 #include "game/Gameclock.h"
+#include "game/Language.h"
 #include "game/Newgame.h"
 #include "game/Screens.h"
 #include "platform/ProgramFolder.h"
@@ -191,7 +193,7 @@ void TForm1::CreateMenusAndToolBar() {
     bar->setObjectName("MainMenu1");
     for (std::size_t i = 0; i < game::Menus.size(); ++i) {
         const game::MenuSpec& spec = game::Menus[i];
-        QMenu* menu = bar->addMenu(QString::fromUtf8(spec.Caption.data(), static_cast<int>(spec.Caption.size())));
+        QMenu* menu = bar->addMenu(QString());
         const QString name = QString::fromLatin1(spec.Name.data(), static_cast<int>(spec.Name.size()));
         menu->setObjectName(name);
         menu->menuAction()->setObjectName(name);
@@ -222,11 +224,11 @@ void TForm1::CreateMenusAndToolBar() {
         if (!spec.SeparatorBefore.empty()) menu->addSeparator()->setObjectName(text(spec.SeparatorBefore));
         QAction* action = nullptr;
         if (spec.Id == game::CommandId::SelectLanguage) {
-            Selectlanguage1 = menu->addMenu(text(spec.Caption));
+            Selectlanguage1 = menu->addMenu(QString());
             Selectlanguage1->setObjectName(text(spec.MenuItem));
             action = Selectlanguage1->menuAction();
         } else {
-            action = menu->addAction(text(spec.Caption));
+            action = menu->addAction(QString());
             const game::CommandId id = spec.Id;
             connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
         }
@@ -235,9 +237,8 @@ void TForm1::CreateMenusAndToolBar() {
         action->setEnabled(spec.EnabledAtStart);
         actions_[static_cast<std::size_t>(spec.Id)] = action;
         if (spec.Picture >= 0) {
-            action->setIcon(ToolButtonImage(spec.Picture, spec.Hint));
+            action->setIcon(ToolButtonImage(spec.Picture, game::BuiltInText(spec.HintSlot)));
             action->setIconVisibleInMenu(false);  // the picture belongs to the tool button only
-            action->setToolTip(text(spec.Hint));
             byPicture[static_cast<std::size_t>(spec.Picture)] = &spec;
         }
     }
@@ -258,6 +259,7 @@ void TForm1::CreateMenusAndToolBar() {
         }
     }
     ToolBar1->setFixedHeight(ToolbarHeight);
+    ShowCommandTexts(game::SlotTexts());
 }
 
 QMenu* TForm1::createPopupMenu() { return nullptr; }
@@ -480,7 +482,70 @@ void TForm1::SaveSettings() {
     userSettings_.MusicVolume = audio_.Sound().MusicVolume();
     userSettings_.EffectsVolume = audio_.Sound().EffectsVolume();
     userSettings_.ShowToolbar = ToolBar1->isVisibleTo(this);
+    userSettings_.ActiveLanguage = activeLanguageFile_;
     dialogs::SaveSettings(settings_, userSettings_);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    BuildLanguageMenu();
+}
+
+// The language menu.
+
+void TForm1::BuildLanguageMenu() {
+    languageFiles_ = FindLanguageFiles(platform::ProgramFolder::FullPath("Languages"));
+    for (std::size_t tag = 0; tag < languageFiles_.size(); ++tag) {
+        QAction* item = Selectlanguage1->addAction(QString::fromStdString(languageFiles_[tag].Name));
+        item->setObjectName(QStringLiteral("MenuLang%1").arg(tag));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, tag] { OnLanguageClick(tag); });
+    }
+    ApplyLanguage(ActiveLanguagePath(userSettings_.ActiveLanguage, ReadLayoutSettings(LayoutFilePath()).Language));
+}
+
+void TForm1::OnLanguageClick(std::size_t tag) {
+    if (tag < languageFiles_.size()) ApplyLanguage(languageFiles_[tag].Path);
+}
+
+void TForm1::ApplyLanguage(const std::string& path) {
+    const LanguageLoad load = LoadLanguageFile(path);
+    if (load.Status == LanguageLoadStatus::Loaded) {
+        activeLanguageFile_ = path;
+        ShowTexts(load.Texts);
+    }
+    CheckActiveLanguage();
+    if (load.Status == LanguageLoadStatus::Corrupt)
+        QMessageBox::critical(this, QStringLiteral("Error"), QStringLiteral("Language file corrupted!"));
+}
+
+void TForm1::ShowCommandTexts(const game::SlotTexts& texts) {
+    for (std::size_t i = 0; i < game::Menus.size(); ++i)
+        menus_[i]->setTitle(QString::fromStdString(texts[game::Menus[i].CaptionSlot]));
+    for (const game::CommandSpec& spec : game::CommandTable) {
+        QAction* action = Action(spec.Id);
+        action->setText(QString::fromStdString(texts[spec.CaptionSlot]));
+        if (spec.HintSlot != game::TextSlot::None) action->setToolTip(QString::fromStdString(texts[spec.HintSlot]));
+    }
+}
+
+void TForm1::ShowTexts(const game::SlotTexts& texts) {
+    ShowCommandTexts(texts);
+    Form2->ApplyTexts(dialogs::NewPuzzleTexts(texts));
+    Form3->ApplyTexts(dialogs::SoundOptionsTexts(texts));
+    Form4->ApplyTexts(dialogs::AboutTexts(texts));
+    Form5->ApplyTexts(dialogs::PrintTexts(texts));
+    ApplyToolbarOffset();
+    game::ChangeLanguage(game_, game::GameTexts(texts));
+}
+
+void TForm1::CheckActiveLanguage() {
+    const std::optional<std::size_t> active = OfferedIndex(languageFiles_, activeLanguageFile_);
+    const QList<QAction*> items = Selectlanguage1->actions();
+    for (qsizetype tag = 0; tag < items.size(); ++tag)
+        items[tag]->setChecked(active && *active == static_cast<std::size_t>(tag));
 }
 
 }  // namespace shell
