@@ -57,7 +57,8 @@ public:
 
     game::Game& CurrentGame() { return game_; }
     TScene& Scene() { return scene_; }
-    // The last frame presented (scene plus toolbar strip), a null image before the first.
+    // The last frame presented (scene plus toolbar strip), a null image before the first. Its
+    // pixels are the screen's pixel ratio to a scene pixel: one to one on a screen of ratio 1.
     const QImage& Frame() const { return frame_; }
     // "Kestrova v1.3".
     const QString& VersionLabel() const { return versionLabel_; }
@@ -110,6 +111,8 @@ public:
     void ApplyToolbarOffset();
     void PrepareUserFolder();
     void RebuildScene();
+    // Renders the scene at the pixel ratio of the screen the view is on, when that changed.
+    void ApplyPixelRatio();
 
     // Components.
     QMenu* File1;
@@ -154,6 +157,7 @@ private:
     std::string userFolder_;
     std::string helpFileName_;  // the layout file's HelpFile, relative to the program folder
     bool released_ = false;
+    bool movingDragPiece_ = false;  // a mouse move is moving the drag piece, and nothing else
     // Declared last: its thread ticks on the game, so it ends before the game goes.
     ClockDriver clock_;
 };
