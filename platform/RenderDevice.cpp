@@ -1,6 +1,7 @@
 #include "platform/RenderDevice.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
@@ -96,6 +97,14 @@ void CopyPixels(QImage& to, const QImage& from, const QRect& area) {
     const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(inside.x() * depth);
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         std::memcpy(target + y * line + offset, source + y * line + offset, bytes);
+}
+
+// Copies the pixels of both lists of areas; an area of the second that the first lists too (a
+// frame drawn as the one before it) is copied once.
+void CopyPixels(QImage& to, const QImage& from, const detail::Areas& first, const detail::Areas& second) {
+    for (const QRect& area : first) CopyPixels(to, from, area);
+    for (const QRect& area : second)
+        if (std::find(first.begin(), first.end(), area) == first.end()) CopyPixels(to, from, area);
 }
 
 void CopyAllPixels(QImage& to, const QImage& from) {
@@ -242,14 +251,16 @@ Font::Font(int height, const QString& faceName, int quality) {
         if (cell > 0)
             font_.setPixelSize(std::max(1, static_cast<int>(std::lround(static_cast<qreal>(height) * height / cell))));
     }
+    // Glyphs may reach past their advances (italic, overhanging letters), never past the clip.
+    overhang_ = QFontMetrics(font_).height() / 2 + 2;
 }
 
 bool Font::DrawText(Sprite& sprite, const QString& text, const QRect& rect, int align, const QColor& color) const {
     QPainter* painter = sprite.Painter();
     if (painter == nullptr) return false;
     if (text.isEmpty()) return true;
-    sprite.Touch(rect);
-    return DrawText(*painter, text, rect, align, color);
+    sprite.Touch(DrawLine(*painter, text, rect, align, color));
+    return true;
 }
 
 bool Font::DrawText(Sprite& sprite, const std::u16string& text, const QRect& rect, int align,
@@ -257,8 +268,7 @@ bool Font::DrawText(Sprite& sprite, const std::u16string& text, const QRect& rec
     return DrawText(sprite, QString::fromStdU16String(text), rect, align, color);
 }
 
-bool Font::DrawText(QPainter& painter, const QString& text, const QRect& rect, int align, const QColor& color) const {
-    if (text.isEmpty()) return true;
+QRect Font::DrawLine(QPainter& painter, const QString& text, const QRect& rect, int align, const QColor& color) const {
     Qt::Alignment flags = Qt::AlignVCenter;
     if (align == Center)
         flags |= Qt::AlignHCenter;
@@ -272,9 +282,10 @@ bool Font::DrawText(QPainter& painter, const QString& text, const QRect& rect, i
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setFont(font_);
     painter.setPen(color);
-    painter.drawText(rect, static_cast<int>(flags) | Qt::TextSingleLine, text);
+    QRect laidOut;
+    painter.drawText(rect, static_cast<int>(flags) | Qt::TextSingleLine, text, &laidOut);
     painter.restore();
-    return true;
+    return laidOut.adjusted(-overhang_, -overhang_, overhang_, overhang_) & rect;
 }
 
 // ---- Layer ----
@@ -392,8 +403,7 @@ bool RenderDevice::BeginScene(const Layer& from) {
     if (frame.layer == from.id_) {
         for (const QRect& area : frame.drawn) CopyPixels(frame.image, from.image_, area);
     } else if (frame.root == from.root_) {
-        for (const QRect& area : frame.sinceRoot) CopyPixels(frame.image, from.image_, area);
-        for (const QRect& area : from.sinceRoot_) CopyPixels(frame.image, from.image_, area);
+        CopyPixels(frame.image, from.image_, frame.sinceRoot, from.sinceRoot_);
     } else {
         CopyAllPixels(frame.image, from.image_);
     }
@@ -409,8 +419,7 @@ bool RenderDevice::KeepLayer(Layer& layer) {
     detail::FrameImage& frame = surface_->Back();
     const bool sameImage = layer.image_.size() == frame.image.size() && layer.image_.format() == frame.image.format();
     if (sameImage && layer.IsKept() && frame.root != 0 && layer.root_ == frame.root) {
-        for (const QRect& area : layer.sinceRoot_) CopyPixels(layer.image_, frame.image, area);
-        for (const QRect& area : frame.sinceRoot) CopyPixels(layer.image_, frame.image, area);
+        CopyPixels(layer.image_, frame.image, layer.sinceRoot_, frame.sinceRoot);
     } else if (sameImage) {
         CopyAllPixels(layer.image_, frame.image);
     } else {

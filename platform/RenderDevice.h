@@ -113,14 +113,17 @@ public:
 
     // Draws `text` as one line inside `rect`, centred vertically, aligned horizontally by
     // `align` (0 left, 1 centred, 2 right, anything else left) in `color` (its alpha included),
-    // clipped to `rect`. An empty text draws nothing. The Sprite form needs an open batch and
-    // returns false otherwise.
+    // clipped to `rect`, in an open batch. An empty text draws nothing. False when the batch is
+    // not open.
     bool DrawText(Sprite& sprite, const QString& text, const QRect& rect, int align, const QColor& color) const;
     bool DrawText(Sprite& sprite, const std::u16string& text, const QRect& rect, int align, const QColor& color) const;
-    bool DrawText(QPainter& painter, const QString& text, const QRect& rect, int align, const QColor& color) const;
 
 private:
+    // Draws a non-empty line as DrawText says; returns the part of `rect` it may have drawn in.
+    QRect DrawLine(QPainter& painter, const QString& text, const QRect& rect, int align, const QColor& color) const;
+
     QFont font_;
+    int overhang_ = 0;  // how far drawn glyphs may lie outside the box their advances make
 };
 
 // A copy of a frame as it was drawn up to some point, which later frames of the same device

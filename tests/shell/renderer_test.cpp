@@ -333,7 +333,7 @@ struct DragStep {
 
 INSTANTIATE_TEST_SUITE_P(ToolbarAndPixelRatio, DragFramesTest,
                          ::testing::Values(std::tuple<int, qreal>{0, 1.0}, std::tuple<int, qreal>{42, 1.0},
-                                           std::tuple<int, qreal>{42, 2.0}));
+                                           std::tuple<int, qreal>{42, 2.0}, std::tuple<int, qreal>{0, 1.5}));
 
 TEST_P(DragFramesTest, EveryFrameOfADragEqualsTheFrameDrawnWholeAndOnlyTheChangeIsTold) {
     const DragStep steps[] = {
