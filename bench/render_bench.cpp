@@ -1,7 +1,8 @@
 // Render benchmarks through the real main window, headless, on the shipped program folder:
 // one RenderFrame of the title screen, of a 9x9 board in each shipped 9x9 theme with every
-// empty cell full of pencil marks, and of that board while a piece is dragged; then a drag
-// move as the player feels it, from the mouse event on the scene view to the flushed view.
+// empty cell full of pencil marks, and of that board while a piece is dragged; the loading
+// of a theme's pictures; then a drag move as the player feels it, from the mouse event on
+// the scene view to the flushed view.
 //
 //   build/bin/kestrova-render-bench                        # scale 1
 //   QT_SCALE_FACTOR=2 build/bin/kestrova-render-bench      # a 2x screen
@@ -101,6 +102,17 @@ void DragFrame(benchmark::State& state) {
     EndDrag();
 }
 BENCHMARK(DragFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Loading a 9x9 theme, as a new game does: its pictures for the screen's pixel ratio.
+void ThemeLoad(benchmark::State& state) {
+    ShowBoard("wood");
+    int turn = 0;
+    for (auto _ : state)
+        window->LoadTheme(
+            platform::ProgramFolder::FullPath(++turn % 2 ? "Themes/9x9 night.ini" : "Themes/9x9 wood.ini"));
+    Report(state);
+}
+BENCHMARK(ThemeLoad)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The player's drag: a mouse move event on the scene view, then the event loop until the
 // view has painted and the window's backing store is flushed.
