@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -82,24 +83,37 @@ game::MouseButton BoardButton(Qt::MouseButton button) {
 }  // namespace
 
 // Shows the part of the last frame below the toolbar strip; the plain window background
-// while there is no frame. The mouse on it goes to the window's handlers, at the point of
-// the frame it shows there.
+// while there is no frame. It paints every pixel it shows (the frame is opaque) and only
+// where asked: a frame updates the view where it changed. The mouse on it goes to the
+// window's handlers, at the point of the frame it shows there.
 class SceneView : public QWidget {
 public:
     SceneView(TForm1& window, QWidget* parent) : QWidget(parent), window_(window) {
         setFixedSize(game::SceneWidth, game::SceneHeight);
-        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
         // The board takes the keyboard, so that the menu bar hands it back when a menu closes
         // or a tapped Alt ends: keys the view does not use (Escape) go on to the window.
         setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        const QImage& frame = window_.Frame();
-        if (frame.isNull()) return;
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), frame, QRect(0, window_.Scene().ToolbarOffset, width(), height()));
+        const QImage& frame = window_.Frame();
+        if (frame.isNull()) {
+            painter.fillRect(event->rect(), palette().window());
+            return;
+        }
+        // A frame of another pixel ratio (the window moved to another screen) is shown scaled
+        // until the scene is rendered again at the view's ratio.
+        if (frame.devicePixelRatio() != devicePixelRatioF())
+            QTimer::singleShot(0, this, [this] { window_.ApplyPixelRatio(); });
+        const qreal ratio = frame.devicePixelRatio();
+        const int offset = window_.Scene().ToolbarOffset;
+        for (const QRect& area : event->region())
+            painter.drawImage(
+                QRectF(area), frame,
+                QRectF(area.x() * ratio, (area.y() + offset) * ratio, area.width() * ratio, area.height() * ratio));
     }
 
     void mousePressEvent(QMouseEvent* event) override { window_.FormMouseDown(event->button(), FramePoint(event)); }
@@ -165,6 +179,7 @@ TForm1::TForm1(const std::string& programFolder, QWidget* parent)
     if (audio != game::AudioStart::Opened)
         QMessageBox::critical(nullptr, ProgramTitle, QString::fromStdString(game::AudioStartMessage(audio)));
     scene_.OnPresent = [this](const QImage& frame) { ShowFrame(frame); };
+    scene_.PixelRatio = view_->devicePixelRatioF();
     // Before any timer runs: the check waits for its answer (a few seconds at most).
     if (userSettings_.VersionCheckDue) scene_.TitleAnnouncement = dialogs::CheckForNewVersion();
     BuildScene(scene_, game_);
@@ -301,7 +316,12 @@ void TForm1::RunCommand(game::CommandId command) {
     }
 }
 
-void TForm1::Repaint() { RenderFrame(scene_, game_.State); }
+void TForm1::Repaint() {
+    if (movingDragPiece_)
+        RenderDragMove(scene_, game_.State);
+    else
+        RenderFrame(scene_, game_.State);
+}
 
 void TForm1::SetCommandEnabled(game::CommandId command, bool enabled) { Action(command)->setEnabled(enabled); }
 
@@ -332,7 +352,12 @@ void TForm1::ScheduleNewGame() { DelayCreateTimer->start(); }
 
 void TForm1::ShowFrame(const QImage& frame) {
     frame_ = frame;
-    if (view_ != nullptr) view_->update();
+    if (view_ == nullptr) return;
+    const platform::RenderDevice* device = scene_.DX9Vars.Device.get();
+    if (device != nullptr)
+        view_->update(device->Changed().translated(0, -scene_.ToolbarOffset));
+    else
+        view_->update();
 }
 
 void TForm1::CreateSudoku1Click() {
@@ -399,9 +424,16 @@ void TForm1::ShowToolbar1Click() {
 
 void TForm1::RebuildScene() {
     ApplyToolbarOffset();
+    scene_.PixelRatio = view_->devicePixelRatioF();
     ReleaseScene(scene_);
     game::ResetCommandsToIdle(game_);
     BuildScene(scene_, game_);
+    Repaint();
+}
+
+void TForm1::ApplyPixelRatio() {
+    if (released_ || view_->devicePixelRatioF() == scene_.PixelRatio) return;
+    SetPixelRatio(scene_, view_->devicePixelRatioF());
     Repaint();
 }
 
@@ -438,6 +470,8 @@ void TForm1::FormMouseDown(Qt::MouseButton button, QPoint at) {
 }
 
 void TForm1::FormMouseMove(QPoint at) {
+    // A move changes nothing but where the drag piece is: its frame draws only the piece.
+    const QScopedValueRollback<bool> moving(movingDragPiece_, true);
     game::FormMouseMove(game_, at.x(), at.y() - scene_.ToolbarOffset, scene_.SceneAlpha);
 }
 

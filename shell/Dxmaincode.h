@@ -61,7 +61,8 @@ public:
 
     game::Game& CurrentGame() { return game_; }
     TScene& Scene() { return scene_; }
-    // The last frame presented (scene plus toolbar strip), a null image before the first.
+    // The last frame presented (scene plus toolbar strip), a null image before the first. Its
+    // pixels are the screen's pixel ratio to a scene pixel: one to one on a screen of ratio 1.
     const QImage& Frame() const { return frame_; }
     // "Kestrova v1.3".
     const QString& VersionLabel() const { return versionLabel_; }
@@ -125,6 +126,8 @@ public:
     void ApplyToolbarOffset();
     void PrepareUserFolder();
     void RebuildScene();
+    // Renders the scene at the pixel ratio of the screen the view is on, when that changed.
+    void ApplyPixelRatio();
 
     // Components.
     QMenu* File1;
@@ -183,6 +186,7 @@ private:
     bool shownBefore_ = false;
     std::vector<LanguageOffer> languageFiles_;  // the language menu's item n is entry n
     std::string activeLanguageFile_;
+    bool movingDragPiece_ = false;  // a mouse move is moving the drag piece, and nothing else
     // Declared last: its thread ticks on the game, so it ends before the game goes.
     ClockDriver clock_;
 };
