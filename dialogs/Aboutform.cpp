@@ -56,9 +56,16 @@ AboutLinks ReadAboutLinks(const std::string& path) {
     return {ini.ReadString("About", "Contact", ""), ini.ReadString("About", "Web", "")};
 }
 
+AboutTexts::AboutTexts(const game::SlotTexts& texts)
+    : Caption(QString::fromStdString(texts[game::TextSlot::AboutCaption])),
+      ContactLabel(QString::fromStdString(texts[game::TextSlot::AboutContact])),
+      WebLabel(QString::fromStdString(texts[game::TextSlot::AboutWeb])),
+      MailDescription(QString::fromStdString(texts[game::TextSlot::AboutMailDescription])),
+      WebAddressDescription(QString::fromStdString(texts[game::TextSlot::AboutWebDescription])),
+      DocumentDescription(QString::fromStdString(texts[game::TextSlot::AboutDocumentDescription])) {}
+
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("About Kestrova"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(AboutWidth, AboutHeight);
@@ -76,29 +83,40 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 
     const QString bold = QStringLiteral("font-weight: bold;");
     Label2 = MakeLabel(this, "Label2", bold);
-    Label2->setText(QStringLiteral("Contact: "));
     Label5 = MakeLink(this, "Label5");
     Label3 = MakeLabel(this, "Label3", bold);
-    Label3->setText(QStringLiteral("Web: "));
     Label6 = MakeLink(this, "Label6");
     Label5->installEventFilter(this);
     Label6->installEventFilter(this);
     setTabOrder(Label5, Label6);
 
-    SetLinks(ReadAboutLinks(LayoutFile()));
+    links_ = ReadAboutLinks(LayoutFile());
+    ApplyTexts(texts_);
 }
 
 void TForm4::SetLinks(const AboutLinks& links) {
     links_ = links;
+    ShowLinks();
+}
+
+void TForm4::ApplyTexts(const AboutTexts& texts) {
+    texts_ = texts;
+    setWindowTitle(texts_.Caption);
+    Label2->setText(texts_.ContactLabel);
+    Label3->setText(texts_.WebLabel);
+    ShowLinks();
+}
+
+void TForm4::ShowLinks() {
     const QString contact = QString::fromStdString(links_.Contact);
     const QString web = QString::fromStdString(links_.Web);
     Label5->setText(contact);
-    Label5->setAccessibleName(QStringLiteral("Contact: %1").arg(contact));
-    Label5->setAccessibleDescription(QStringLiteral("Starts a new mail to this address"));
+    Label5->setAccessibleName(texts_.ContactLabel + contact);
+    Label5->setAccessibleDescription(texts_.MailDescription);
     Label6->setText(web);
-    Label6->setAccessibleName(QStringLiteral("Web: %1").arg(web));
-    Label6->setAccessibleDescription(IsWebAddress(links_.Web) ? QStringLiteral("Opens this address in the browser")
-                                                              : QStringLiteral("Opens this document"));
+    Label6->setAccessibleName(texts_.WebLabel + web);
+    Label6->setAccessibleDescription(IsWebAddress(links_.Web) ? texts_.WebAddressDescription
+                                                              : texts_.DocumentDescription);
     PlaceLinkRows();
 }
 

@@ -45,6 +45,32 @@ bool IsFieldChange(Qt::FocusReason reason) {
 
 }  // namespace
 
+NewPuzzleTexts::NewPuzzleTexts(const game::SlotTexts& texts) {
+    using game::TextSlot;
+    const auto text = [&texts](TextSlot slot) { return QString::fromStdString(texts[slot]); };
+    Caption = text(TextSlot::NewPuzzleCaption);
+    OptionsGroup = text(TextSlot::NewPuzzleOptionsGroup);
+    LevelLabel = text(TextSlot::NewPuzzleLevel);
+    PuzzleNumberLabel = text(TextSlot::NewPuzzlePuzzleNumber);
+    SizeLabel = text(TextSlot::NewPuzzleSize);
+    ThemeLabel = text(TextSlot::NewPuzzleTheme);
+    PatternLabel = text(TextSlot::NewPuzzlePattern);
+    TimerGroup = text(TextSlot::NewPuzzleTimerGroup);
+    Invisible = text(TextSlot::NewPuzzleInvisible);
+    Normal = text(TextSlot::NewPuzzleNormal);
+    CountdownMode = text(TextSlot::NewPuzzleCountdown);
+    TimeLabel = text(TextSlot::NewPuzzleTime);
+    WhenTimeExpires = text(TextSlot::NewPuzzleWhenTimeExpires);
+    KeepPlaying = text(TextSlot::NewPuzzleKeepPlaying);
+    GameOver = text(TextSlot::NewPuzzleGameOver);
+    Start = text(TextSlot::NewPuzzleStart);
+    Cancel = text(TextSlot::NewPuzzleCancel);
+    RandomHint = text(TextSlot::NewPuzzleRandomHint);
+    NoPatternText = text(TextSlot::NewPuzzleNoPattern);
+    LevelNames = {text(TextSlot::LevelEasy), text(TextSlot::LevelMedium), text(TextSlot::LevelHard),
+                  text(TextSlot::LevelVeryHard), text(TextSlot::LevelDiabolic)};
+}
+
 TForm2::TForm2(QWidget* parent) : QDialog(parent), generator_(platform::ClockSeed()) {
     setObjectName(QStringLiteral("Form2"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -11,6 +11,7 @@
 
 #include "Newpuzzlechoices.h"
 #include "Patterncatalogue.h"
+#include "game/Texts.h"
 
 class QComboBox;
 class QGroupBox;
@@ -23,29 +24,30 @@ class QWidget;
 
 namespace dialogs {
 
-// The dialog's built-in English texts; a language file replaces them through ApplyTexts.
+// The dialog's texts, from the text catalogue: the built-in English or a language file's.
 struct NewPuzzleTexts {
-    QString Caption = QStringLiteral("New Puzzle");
-    QString OptionsGroup = QStringLiteral(" Options ");
-    QString LevelLabel = QStringLiteral("Level");
-    QString PuzzleNumberLabel = QStringLiteral("Puzzle number");
-    QString SizeLabel = QStringLiteral("Size");
-    QString ThemeLabel = QStringLiteral("Theme");
-    QString PatternLabel = QStringLiteral("Pattern");
-    QString TimerGroup = QStringLiteral(" Timer ");
-    QString Invisible = QStringLiteral("Invisible");
-    QString Normal = QStringLiteral("Normal");
-    QString CountdownMode = QStringLiteral("Countdown");
-    QString TimeLabel = QStringLiteral("Time");
-    QString WhenTimeExpires = QStringLiteral("When time expires:");
-    QString KeepPlaying = QStringLiteral("Keep playing");
-    QString GameOver = QStringLiteral("Game over");
-    QString Start = QStringLiteral("Start");
-    QString Cancel = QStringLiteral("Cancel");
-    QString RandomHint = QStringLiteral("Random (or click to enter)");
-    QString NoPatternText = QStringLiteral("none");
-    std::array<QString, 5> LevelNames{QStringLiteral("Easy"), QStringLiteral("Medium"), QStringLiteral("Hard"),
-                                      QStringLiteral("Very Hard"), QStringLiteral("Diabolic")};
+    explicit NewPuzzleTexts(const game::SlotTexts& texts = game::SlotTexts());
+
+    QString Caption;
+    QString OptionsGroup;
+    QString LevelLabel;
+    QString PuzzleNumberLabel;
+    QString SizeLabel;
+    QString ThemeLabel;
+    QString PatternLabel;
+    QString TimerGroup;
+    QString Invisible;
+    QString Normal;
+    QString CountdownMode;
+    QString TimeLabel;
+    QString WhenTimeExpires;
+    QString KeepPlaying;
+    QString GameOver;
+    QString Start;
+    QString Cancel;
+    QString RandomHint;
+    QString NoPatternText;
+    std::array<QString, 5> LevelNames;  // levels 1..5
 };
 
 // The New Puzzle dialog. One instance lives as long as the main window. The window calls

@@ -38,6 +38,12 @@ QLabel* MakeNumberLabel(QWidget* parent, const char* name) {
 
 }  // namespace
 
+SoundOptionsTexts::SoundOptionsTexts(const game::SlotTexts& texts)
+    : Caption(QString::fromStdString(texts[game::TextSlot::SoundOptionsCaption])),
+      MusicVolumeLabel(QString::fromStdString(texts[game::TextSlot::SoundOptionsMusicVolume])),
+      EffectsVolumeLabel(QString::fromStdString(texts[game::TextSlot::SoundOptionsEffectsVolume])),
+      Ok(QString::fromStdString(texts[game::TextSlot::SoundOptionsOk])) {}
+
 TForm3::TForm3(VolumeSetter setMusicVolume, VolumeSetter setEffectsVolume, QWidget* parent)
     : QDialog(parent), setMusicVolume_(std::move(setMusicVolume)), setEffectsVolume_(std::move(setEffectsVolume)) {
     setObjectName(QStringLiteral("Form3"));

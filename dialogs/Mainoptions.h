@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "game/Texts.h"
+
 class QLabel;
 class QPushButton;
 class QShowEvent;
@@ -14,12 +16,14 @@ class QSlider;
 
 namespace dialogs {
 
-// The dialog's built-in English texts; a language file replaces them through ApplyTexts.
+// The dialog's texts, from the text catalogue: the built-in English or a language file's.
 struct SoundOptionsTexts {
-    QString Caption = QStringLiteral("Sound Options");
-    QString MusicVolumeLabel = QStringLiteral("Music Volume:");
-    QString EffectsVolumeLabel = QStringLiteral("Effects Volume:");
-    QString Ok = QStringLiteral("OK");
+    explicit SoundOptionsTexts(const game::SlotTexts& texts = game::SlotTexts());
+
+    QString Caption;
+    QString MusicVolumeLabel;
+    QString EffectsVolumeLabel;
+    QString Ok;
 };
 
 // The Sound Options dialog. One instance lives as long as the main window. There is no

@@ -51,6 +51,33 @@ QString FileUrl(const std::string& path) { return QUrl::fromLocalFile(QString::f
 
 }  // namespace
 
+PrintTexts::PrintTexts(const game::SlotTexts& texts) {
+    using game::TextSlot;
+    const auto text = [&texts](TextSlot slot) { return QString::fromStdString(texts[slot]); };
+    PageCaption = text(TextSlot::PrintPageCaption);
+    SingleCaption = text(TextSlot::PrintSingleCaption);
+    OptionsGroup = text(TextSlot::PrintOptionsGroup);
+    PuzzlesLabel = text(TextSlot::PrintPuzzlesOnPage);
+    SizeLabel = text(TextSlot::PrintSize);
+    LevelLabel = text(TextSlot::PrintLevel);
+    ThemeLabel = text(TextSlot::PrintTheme);
+    PatternLabel = text(TextSlot::PrintPattern);
+    Refresh = text(TextSlot::PrintRefresh);
+    Print = text(TextSlot::PrintPrint);
+    Cancel = text(TextSlot::PrintCancel);
+    ViewSolution = text(TextSlot::PrintViewSolution);
+    GeneratingText = text(TextSlot::PrintGenerating);
+    FinishedText = text(TextSlot::PrintFinished);
+    NoPatternText = text(TextSlot::PrintNoPattern);
+    MixedText = text(TextSlot::PrintMixedPattern);
+    MixedLevelText = text(TextSlot::PrintMixedLevel);
+    PdfSavedText = text(TextSlot::PrintPdfSaved);
+    PrintFailedText = text(TextSlot::PrintFailed);
+    PreviewName = text(TextSlot::PrintPreviewName);
+    LevelNames = {text(TextSlot::LevelEasy), text(TextSlot::LevelMedium), text(TextSlot::LevelHard),
+                  text(TextSlot::LevelVeryHard), text(TextSlot::LevelDiabolic)};
+}
+
 TForm5::TForm5(QWidget* parent) : QDialog(parent), generator_(platform::ClockSeed()) {
     setObjectName(QStringLiteral("Form5"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
@@ -192,7 +219,7 @@ void TForm5::ApplyTexts(const PrintTexts& texts) {
     {
         const QSignalBlocker quiet(ComboBox3);
         ComboBox3->clear();
-        ComboBox3->addItem(texts_.MixedText);
+        ComboBox3->addItem(texts_.MixedLevelText);
         for (const QString& name : texts_.LevelNames) ComboBox3->addItem(name);
         ComboBox3->setCurrentIndex(level < 0 ? 0 : level);
     }

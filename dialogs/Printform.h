@@ -15,6 +15,7 @@
 #include "Patterncatalogue.h"
 #include "Printchoices.h"
 #include "Printpages.h"
+#include "game/Texts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,30 +32,32 @@ class WebView;
 
 namespace dialogs {
 
-// The dialog's built-in English texts; a language file replaces them through ApplyTexts.
+// The dialog's texts, from the text catalogue: the built-in English or a language file's.
 struct PrintTexts {
-    QString PageCaption = QStringLiteral("Print a page of Sudokus");
-    QString SingleCaption = QStringLiteral("Print this Sudoku");
-    QString OptionsGroup = QStringLiteral(" Options ");
-    QString PuzzlesLabel = QStringLiteral("Puzzles on the page");
-    QString SizeLabel = QStringLiteral("Size");
-    QString LevelLabel = QStringLiteral("Level");
-    QString ThemeLabel = QStringLiteral("Theme");
-    QString PatternLabel = QStringLiteral("Pattern");
-    QString Refresh = QStringLiteral("Refresh");
-    QString Print = QStringLiteral("Print");
-    QString Cancel = QStringLiteral("Cancel");
-    QString ViewSolution = QStringLiteral("View Solution");
-    QString GeneratingText = QStringLiteral("Generating...");
-    QString FinishedText = QStringLiteral("Finished. Click Print button.");
-    QString NoPatternText = QStringLiteral("none");
-    QString MixedText = QStringLiteral("Mixed");
+    explicit PrintTexts(const game::SlotTexts& texts = game::SlotTexts());
+
+    QString PageCaption;
+    QString SingleCaption;
+    QString OptionsGroup;
+    QString PuzzlesLabel;
+    QString SizeLabel;
+    QString LevelLabel;
+    QString ThemeLabel;
+    QString PatternLabel;
+    QString Refresh;
+    QString Print;
+    QString Cancel;
+    QString ViewSolution;
+    QString GeneratingText;
+    QString FinishedText;
+    QString NoPatternText;
+    QString MixedText;       // the pattern list's entry for mixed patterns
+    QString MixedLevelText;  // the level list's first entry: levels mixed
     // Shown with the PDF's path on the next line when there is no printer.
-    QString PdfSavedText = QStringLiteral("No printer was found. The page was saved as:");
-    QString PrintFailedText = QStringLiteral("The page could not be printed.");
-    QString PreviewName = QStringLiteral("Preview");  // accessible name of the preview
-    std::array<QString, 5> LevelNames{QStringLiteral("Easy"), QStringLiteral("Medium"), QStringLiteral("Hard"),
-                                      QStringLiteral("Very Hard"), QStringLiteral("Diabolic")};
+    QString PdfSavedText;
+    QString PrintFailedText;
+    QString PreviewName;                // accessible name of the preview
+    std::array<QString, 5> LevelNames;  // levels 1..5
 };
 
 // The print dialog. One instance lives as long as the main window, which calls Execute for

@@ -1,11 +1,14 @@
-// The window's commands in one table: each menu item with its tool button, picture, caption,
-// hint and their language slots, check style and state at start. The menu, the toolbar, the
-// enabling and checking of commands and the captions of a language are all built from it.
+// The window's commands in one table: each menu item with its tool button, picture, the text
+// slots of its caption and hint (Texts.h), check style and state at start. The menu, the
+// toolbar, the enabling and checking of commands and the captions of a language are all
+// built from it.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+#include "Texts.h"
 
 namespace game {
 
@@ -36,15 +39,14 @@ inline constexpr std::size_t CommandCount = 19;
 
 // The three menus of the menu bar, left to right.
 struct MenuSpec {
-    std::string_view Name;     // component name ("File1")
-    std::string_view Caption;  // built-in English caption
-    int CaptionSlot;           // language slot of the caption
+    std::string_view Name;  // component name ("File1")
+    TextSlot CaptionSlot;
 };
 
 inline constexpr std::array<MenuSpec, 3> Menus{{
-    {"File1", "Game", 27},
-    {"Options1", "Options", 41},
-    {"Help1", "Help", 45},
+    {"File1", TextSlot::MenuGame},
+    {"Options1", TextSlot::MenuOptions},
+    {"Help1", TextSlot::MenuHelp},
 }};
 
 // One command: its menu item and, where it has one, its tool button. Rows are in menu order;
@@ -54,38 +56,36 @@ struct CommandSpec {
     std::string_view Menu;                 // the menu holding the item
     std::string_view SeparatorBefore;      // component name of a menu separator just above the item, or empty
     std::string_view MenuItem;             // component name of the menu item ("CreateSudoku1")
-    std::string_view Caption;              // built-in English caption
-    int CaptionSlot;                       // language slot of the caption, 0 for none
+    TextSlot CaptionSlot;                  // text of the menu item
     std::string_view ToolButton;           // component name of the tool button, empty for none
     std::string_view ToolSeparatorBefore;  // toolbar separator just left of the button, or empty
     int Picture;                           // toolbar picture index, also the button's place; -1 for none
-    std::string_view Hint;                 // built-in English hint of the tool button
-    int HintSlot;                          // language slot of the hint, 0 for none
+    TextSlot HintSlot;                     // text of the tool button's hint, None without a button
     bool Checkable;                        // a check mark on the item, a pressed look on the button
     bool EnabledAtStart;                   // enabled before the first game and after the toolbar toggle
 };
 
 inline constexpr std::array<CommandSpec, CommandCount> CommandTable{{
     // clang-format off
-    {CommandId::NewPuzzle,        "File1",    "",   "CreateSudoku1",        "New Puzzle...",              28, "ToolButton1",  "",             0,  "New Puzzle...",              91,  false, true},
-    {CommandId::Restart,          "File1",    "",   "Restart1",             "Restart Puzzle",             29, "ToolButton2",  "",             1,  "Restart Puzzle",             92,  false, false},
-    {CommandId::Pause,            "File1",    "",   "PauseGame1",           "Pause",                      30, "ToolButton3",  "",             2,  "Pause",                      93,  true,  false},
-    {CommandId::LoadPuzzle,       "File1",    "N1", "LoadPuzzle1",          "Load Puzzle",                31, "",             "",             -1, "",                           0,   false, true},
-    {CommandId::SavePuzzle,       "File1",    "",   "SavePuzzle1",          "Save Puzzle",                32, "",             "",             -1, "",                           0,   false, false},
-    {CommandId::ShowSolution,     "File1",    "N7", "ShowSolution1",        "Show Solution",              75, "ToolButton8",  "ToolButton4",  3,  "Show Solution",              97,  true,  false},
-    {CommandId::SolveDesiredCell, "File1",    "",   "ShowDesiredCell1",     "Solve Desired Cell",         33, "ToolButton9",  "",             4,  "Solve Desired Cell",         98,  false, false},
-    {CommandId::SolveRandomCell,  "File1",    "",   "ShowRandomCell1",      "Solve Random Cell",          34, "ToolButton10", "",             5,  "Solve Random Cell",          99,  false, false},
-    {CommandId::ShowProgress,     "File1",    "N4", "ShowProgress1",        "Show Progress",              35, "ToolButton12", "ToolButton11", 6,  "Show Progress",              100, false, false},
-    {CommandId::ShowErrors,       "File1",    "",   "ShowErrors1",          "Show Errors",                36, "ToolButton13", "",             7,  "Show Errors",                101, true,  false},
-    {CommandId::AutoPencil,       "File1",    "",   "AutoPencil1",          "Auto Pencil",                37, "ToolButton14", "",             8,  "Auto Pencil",                102, true,  false},
-    {CommandId::PrintThisSudoku,  "File1",    "N3", "PrintthisSudoku1",     "Print this Sudoku...",       38, "ToolButton5",  "ToolButton15", 9,  "Print this Sudoku...",       94,  false, false},
-    {CommandId::PrintPage,        "File1",    "",   "PrintapageofSudokus1", "Print a page of Sudokus...", 39, "ToolButton6",  "",             10, "Print a page of Sudokus...", 103, false, true},
-    {CommandId::Exit,             "File1",    "N5", "Exit1",                "Exit",                       40, "",             "",             -1, "",                           0,   false, true},
-    {CommandId::SoundOptions,     "Options1", "",   "SoundOptions1",        "Sound Options...",           43, "",             "",             -1, "",                           0,   false, true},
-    {CommandId::SelectLanguage,   "Options1", "N8", "Selectlanguage1",      "Select language",            44, "",             "",             -1, "",                           0,   false, true},
-    {CommandId::ShowToolbar,      "Options1", "N9", "ShowToolbar1",         "Show Toolbar",               42, "",             "",             -1, "",                           0,   true,  true},
-    {CommandId::Help,             "Help1",    "",   "Help2",                "Help",                       79, "ToolButton7",  "ToolButton16", 11, "Help",                       104, false, true},
-    {CommandId::About,            "Help1",    "N6", "About1",               "About...",                   46, "",             "",             -1, "",                           0,   false, true},
+    {CommandId::NewPuzzle,        "File1",    "",   "CreateSudoku1",        TextSlot::MenuNewPuzzle,        "ToolButton1",  "",             0,  TextSlot::HintNewPuzzle,        false, true},
+    {CommandId::Restart,          "File1",    "",   "Restart1",             TextSlot::MenuRestart,          "ToolButton2",  "",             1,  TextSlot::HintRestart,          false, false},
+    {CommandId::Pause,            "File1",    "",   "PauseGame1",           TextSlot::MenuPause,            "ToolButton3",  "",             2,  TextSlot::HintPause,            true,  false},
+    {CommandId::LoadPuzzle,       "File1",    "N1", "LoadPuzzle1",          TextSlot::MenuLoadPuzzle,       "",             "",             -1, TextSlot::None,                 false, true},
+    {CommandId::SavePuzzle,       "File1",    "",   "SavePuzzle1",          TextSlot::MenuSavePuzzle,       "",             "",             -1, TextSlot::None,                 false, false},
+    {CommandId::ShowSolution,     "File1",    "N7", "ShowSolution1",        TextSlot::MenuShowSolution,     "ToolButton8",  "ToolButton4",  3,  TextSlot::HintShowSolution,     true,  false},
+    {CommandId::SolveDesiredCell, "File1",    "",   "ShowDesiredCell1",     TextSlot::MenuSolveDesiredCell, "ToolButton9",  "",             4,  TextSlot::HintSolveDesiredCell, false, false},
+    {CommandId::SolveRandomCell,  "File1",    "",   "ShowRandomCell1",      TextSlot::MenuSolveRandomCell,  "ToolButton10", "",             5,  TextSlot::HintSolveRandomCell,  false, false},
+    {CommandId::ShowProgress,     "File1",    "N4", "ShowProgress1",        TextSlot::MenuShowProgress,     "ToolButton12", "ToolButton11", 6,  TextSlot::HintShowProgress,     false, false},
+    {CommandId::ShowErrors,       "File1",    "",   "ShowErrors1",          TextSlot::MenuShowErrors,       "ToolButton13", "",             7,  TextSlot::HintShowErrors,       true,  false},
+    {CommandId::AutoPencil,       "File1",    "",   "AutoPencil1",          TextSlot::MenuAutoPencil,       "ToolButton14", "",             8,  TextSlot::HintAutoPencil,       true,  false},
+    {CommandId::PrintThisSudoku,  "File1",    "N3", "PrintthisSudoku1",     TextSlot::MenuPrintThisSudoku,  "ToolButton5",  "ToolButton15", 9,  TextSlot::HintPrintThisSudoku,  false, false},
+    {CommandId::PrintPage,        "File1",    "",   "PrintapageofSudokus1", TextSlot::MenuPrintPage,        "ToolButton6",  "",             10, TextSlot::HintPrintPage,        false, true},
+    {CommandId::Exit,             "File1",    "N5", "Exit1",                TextSlot::MenuExit,             "",             "",             -1, TextSlot::None,                 false, true},
+    {CommandId::SoundOptions,     "Options1", "",   "SoundOptions1",        TextSlot::MenuSoundOptions,     "",             "",             -1, TextSlot::None,                 false, true},
+    {CommandId::SelectLanguage,   "Options1", "N8", "Selectlanguage1",      TextSlot::MenuSelectLanguage,   "",             "",             -1, TextSlot::None,                 false, true},
+    {CommandId::ShowToolbar,      "Options1", "N9", "ShowToolbar1",         TextSlot::MenuShowToolbar,      "",             "",             -1, TextSlot::None,                 true,  true},
+    {CommandId::Help,             "Help1",    "",   "Help2",                TextSlot::MenuHelpItem,         "ToolButton7",  "ToolButton16", 11, TextSlot::HintHelp,             false, true},
+    {CommandId::About,            "Help1",    "N6", "About1",               TextSlot::MenuAbout,            "",             "",             -1, TextSlot::None,                 false, true},
     // clang-format on
 }};
 

@@ -12,6 +12,32 @@ bool IsPaletteSlot(const GameState& state, int slot) { return slot >= 0 && slot 
 
 }  // namespace
 
+GameTexts::GameTexts(const SlotTexts& texts)
+    : PlayText(texts[TextSlot::Play]),
+      GeneratingText(texts[TextSlot::Generating]),
+      RestartingText(texts[TextSlot::Restarting]),
+      LoadingGameText(texts[TextSlot::LoadingGame]),
+      GameLoadedText(texts[TextSlot::GameLoaded]),
+      LoadFailedText(texts[TextSlot::LoadFailed]),
+      GameSavedText(texts[TextSlot::GameSaved]),
+      SaveFailedText(texts[TextSlot::SaveFailed]),
+      TimeWord(texts[TextSlot::TimeWord]),
+      WellDoneText(texts[TextSlot::WellDone]),
+      TimedOutText(texts[TextSlot::TimedOut]),
+      RemainingErrorsText(texts[TextSlot::RemainingErrors]),
+      ErrorsWord(texts[TextSlot::ErrorsWord]),
+      LevelWord(texts[TextSlot::LevelWord]),
+      LevelNames{texts[TextSlot::LevelEasy], texts[TextSlot::LevelMedium], texts[TextSlot::LevelHard],
+                 texts[TextSlot::LevelVeryHard], texts[TextSlot::LevelDiabolic]},
+      ShowSolutionText(texts[TextSlot::ShowSolutionAgain]),
+      PuzzleNumberWord(texts[TextSlot::PuzzleNumberWord]),
+      GenerationFailedText(texts[TextSlot::GenerationFailed]),
+      SolveCellPromptText(texts[TextSlot::SolveCellPrompt]),
+      DoingWellText(texts[TextSlot::DoingWell]),
+      MoreToGoText(texts[TextSlot::MoreToGo]),
+      YouHaveText(texts[TextSlot::YouHave]),
+      ErrorCountText(texts[TextSlot::ErrorCount]) {}
+
 void ClearAllPencilMarks(GameState& state) {
     for (auto& marks : state.Board.PencilMarks) marks.fill(0);
 }

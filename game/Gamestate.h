@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "Texts.h"
+
 namespace game {
 
 inline constexpr int MaxBoardSize = 16;
@@ -83,32 +85,34 @@ struct PuzzleRequest {
 
 using PencilGrid = std::array<std::array<std::uint8_t, MaxBoardSize>, MaxCells>;
 
-// The built-in English texts the game writes into its labels and commands; a language
-// file may replace them one by one.
+// The texts the game writes into its labels and commands, from the text catalogue: the
+// built-in English, or those of a language file.
 struct GameTexts {
-    std::string PlayText = "Play Kestrova!";
-    std::string GeneratingText = "Please wait. Generating puzzle...";
-    std::string RestartingText = "Please wait. Restarting puzzle...";
-    std::string TimeWord = "Time";
-    std::string WellDoneText = "Well done!";
-    std::string TimedOutText = "Game timed out.";
-    std::string RemainingErrorsText = "Sorry, but you still have";  // " <wrong pieces> errors!"
-    std::string ErrorsWord = "errors!";
-    std::string LevelWord = "Level";
-    std::array<std::string, 5> LevelNames{"Easy", "Medium", "Hard", "Very Hard", "Diabolic"};  // levels 1..5
-    std::string ShowSolutionText = "Show Solution";
-    std::string PuzzleNumberWord = "Puzzle number";
-    std::string GenerationFailedText = "The puzzle could not be made:";
-    std::string SolveCellPromptText = "Now click on a cell to be solved.";
-    std::string DoingWellText = "You are doing well";  // ", <empty cells> more to go!"
-    std::string MoreToGoText = "more to go!";
-    std::string YouHaveText = "You have";  // " <wrong pieces> error(s)."
-    std::string ErrorCountText = "error(s).";
-    std::string LoadingText = "Please wait. Loading game...";
-    std::string GameLoadedText = "Game loaded.";
-    std::string LoadFailedText = "Unable to load savegame.";
-    std::string GameSavedText = "Game saved.";
-    std::string SaveFailedText = "Unable to save the game.";
+    explicit GameTexts(const SlotTexts& texts = SlotTexts());
+
+    std::string PlayText;
+    std::string GeneratingText;
+    std::string RestartingText;
+    std::string LoadingGameText;
+    std::string GameLoadedText;
+    std::string LoadFailedText;
+    std::string GameSavedText;
+    std::string SaveFailedText;
+    std::string TimeWord;
+    std::string WellDoneText;
+    std::string TimedOutText;
+    std::string RemainingErrorsText;  // " <wrong pieces> errors!"
+    std::string ErrorsWord;
+    std::string LevelWord;
+    std::array<std::string, 5> LevelNames;  // levels 1..5
+    std::string ShowSolutionText;
+    std::string PuzzleNumberWord;
+    std::string GenerationFailedText;
+    std::string SolveCellPromptText;
+    std::string DoingWellText;  // ", <empty cells> more to go!"
+    std::string MoreToGoText;
+    std::string YouHaveText;  // " <wrong pieces> error(s)."
+    std::string ErrorCountText;
 };
 
 // The state is grouped by owner: each part is written by the routines named with it, and the

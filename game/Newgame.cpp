@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Gameclock.h"
+#include "Language.h"
 #include "engine/Sudokudll.h"
 
 namespace game {
@@ -89,10 +90,7 @@ bool BuildGame(Game& game, const PuzzleRequest& request, const std::optional<Loa
     game.Window.SetCommandEnabled(CommandId::Restart, true);
     state.Screen.GameReady = true;
     state.Labels.StatusText = state.Texts.PlayText;
-    if (state.Puzzle.Level >= 1 && state.Puzzle.Level <= 5)
-        state.Labels.IndicatorText = state.Texts.PuzzleNumberWord + ": " + std::to_string(state.Puzzle.PuzzleNumber) +
-                                     " - " + state.Texts.LevelWord + ": " +
-                                     state.Texts.LevelNames[static_cast<std::size_t>(state.Puzzle.Level - 1)];
+    ShowIndicator(state);
     state.Clock.TimeoutSignalled = false;
     game.Audio.PlayEffect(SoundEffect::GameStart);
     if (!loaded) state.Clock.LoadedSeconds = 0;

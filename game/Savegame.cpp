@@ -246,7 +246,7 @@ void LoadGame(Game& game, const std::string& path, const ThemeCheck& isKnownThem
         ShowLoadText(game, state.Texts.LoadFailedText);
         return;
     }
-    ShowLoadText(game, state.Texts.LoadingText);
+    ShowLoadText(game, state.Texts.LoadingGameText);
 
     PuzzleRequest request;
     request.Size = saved->Size;

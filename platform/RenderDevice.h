@@ -1,4 +1,13 @@
-// The 2D drawing layer of the renderer: a frame image, textures, sprite batches and a font.
+// The 2D drawing layer of the renderer: frame images, textures, sprite batches and a font.
+//
+// Everything is placed in scene pixels. A device made for a screen of a higher pixel ratio
+// (`scale`, device pixels per scene pixel) keeps its frames at that resolution: text is drawn
+// at full resolution, and a texture loaded for that scale is copied pixel for pixel.
+//
+// Frames are drawn into two images in turn, so that presenting one never copies it. A frame
+// may start from a layer (a copy of an earlier frame as drawn up to some point) instead of
+// drawing everything again: the device remembers what each image drew since it last started
+// from the layer, puts back only that, and tells which part of the presented frame changed.
 #pragma once
 
 #include <QColor>
@@ -6,11 +15,14 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QPainter;
 
@@ -20,25 +32,37 @@ namespace detail {
 struct Surface;
 }
 
-// A picture loaded for drawing. Its pixels map one to one onto the scene: a source rectangle
-// is given in picture pixels from the top-left corner.
+// A picture loaded for drawing. Its pixels map one to one onto the scene at its scale: a
+// source rectangle is given in scene pixels of the picture from its top-left corner.
 class Texture {
 public:
-    // The picture in the file, or nullptr when the file is missing or cannot be decoded.
-    static std::shared_ptr<Texture> Load(const QString& path);
-    static std::shared_ptr<Texture> Load(const std::string& path);
-    // A texture holding a copy of `image`; nullptr for a null image.
-    static std::shared_ptr<Texture> FromImage(const QImage& image);
+    // The picture in the file, or nullptr when the file is missing or cannot be decoded. Above
+    // scale 1 the picture of twice the resolution beside it ("pieces@2x.png" beside
+    // "pieces.png") is taken when it has exactly twice the sides; otherwise, or at a scale other
+    // than 2, the picture is scaled once, here, to the scale.
+    static std::shared_ptr<Texture> Load(const QString& path, qreal scale = 1);
+    static std::shared_ptr<Texture> Load(const std::string& path, qreal scale = 1);
+    // A texture holding a copy of `image`, whose pixels are `scale` to a scene pixel; nullptr
+    // for a null image.
+    static std::shared_ptr<Texture> FromImage(const QImage& image, qreal scale = 1);
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
-    // The pixels, premultiplied ARGB (pictures without alpha are opaque).
+    // The size in scene pixels.
+    int Width() const { return size_.width(); }
+    int Height() const { return size_.height(); }
+    // Device pixels per scene pixel.
+    qreal Scale() const { return scale_; }
+    // The pixels, premultiplied ARGB (pictures without alpha are opaque), at the texture's scale.
     const QImage& Image() const { return image_; }
+    // The file it was loaded from (empty for one made from an image).
+    const QString& Path() const { return path_; }
 
-    explicit Texture(QImage image);
+    Texture(QImage image, qreal scale, QSize size);
 
 private:
     QImage image_;
+    qreal scale_ = 1;
+    QSize size_;
+    QString path_;
 };
 
 // A sprite batch: draws rectangles of textures at positions, blended over the frame.
@@ -59,12 +83,15 @@ public:
     // Closes the batch; false when it was not open.
     bool End();
     bool IsOpen() const { return open_; }
-    // The painter of the open batch for text drawn in it; nullptr when closed.
-    QPainter* Painter() const;
 
 private:
     friend class RenderDevice;
+    friend class Font;
     explicit Sprite(std::weak_ptr<detail::Surface> surface);
+    // The painter of the open batch; nullptr when closed.
+    QPainter* Painter() const;
+    // Notes that the batch drew inside `rect` (scene pixels).
+    void Touch(const QRectF& rect) const;
 
     std::weak_ptr<detail::Surface> surface_;
     bool open_ = false;
@@ -86,18 +113,37 @@ public:
 
     // Draws `text` as one line inside `rect`, centred vertically, aligned horizontally by
     // `align` (0 left, 1 centred, 2 right, anything else left) in `color` (its alpha included),
-    // clipped to `rect`. An empty text draws nothing. The Sprite form needs an open batch and
-    // returns false otherwise.
+    // clipped to `rect`, in an open batch. An empty text draws nothing. False when the batch is
+    // not open.
     bool DrawText(Sprite& sprite, const QString& text, const QRect& rect, int align, const QColor& color) const;
     bool DrawText(Sprite& sprite, const std::u16string& text, const QRect& rect, int align, const QColor& color) const;
-    bool DrawText(QPainter& painter, const QString& text, const QRect& rect, int align, const QColor& color) const;
 
 private:
+    // Draws a non-empty line as DrawText says; returns the part of `rect` it may have drawn in.
+    QRect DrawLine(QPainter& painter, const QString& text, const QRect& rect, int align, const QColor& color) const;
+
     QFont font_;
+    int overhang_ = 0;  // how far drawn glyphs may lie outside the box their advances make
 };
 
-// The drawing target in place of a graphics device: a premultiplied ARGB frame image that a
-// scene is drawn into and that Present hands to whoever shows it.
+// A copy of a frame as it was drawn up to some point, which later frames of the same device
+// start from. Held by whoever draws the frames; empty until kept.
+class Layer {
+public:
+    bool IsKept() const { return id_ != 0; }
+    // Forgets the copy: frames can no longer start from it.
+    void Drop();
+
+private:
+    friend class RenderDevice;
+    QImage image_;
+    std::uint64_t id_ = 0;          // names the copy: changes with every copy kept
+    std::uint64_t root_ = 0;        // the copy it was drawn from: outside `sinceRoot_` the same
+    std::vector<QRect> sinceRoot_;  // device pixels
+};
+
+// The drawing target in place of a graphics device: premultiplied ARGB frame images that a
+// scene is drawn into and that Present hands to whoever shows them.
 class RenderDevice {
 public:
     using PresentHandler = std::function<void(const QImage& frame)>;
@@ -107,41 +153,60 @@ public:
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
-    // Makes the frame image (cleared to opaque black). False, with no device, for a size
-    // that is not positive, when the image cannot be had, or while creation is forced to fail.
-    bool Create(int width, int height);
-    // Drops the frame image; sprites made by this device stop drawing.
+    // Makes the frame images (cleared to opaque black) for a scene of `width` x `height` scene
+    // pixels at `scale` device pixels each. False, with no device, for a size or scale that is
+    // not positive, when the images cannot be had, or while creation is forced to fail.
+    bool Create(int width, int height, qreal scale = 1);
+    // Drops the frame images; sprites made by this device stop drawing.
     void Release();
     bool IsCreated() const;
-    // A new frame image of the given size (contents black); false without a device, inside a
-    // scene, or for a size that is not positive.
+    // New frame images of the given scene size (contents black) at the same scale; false
+    // without a device, inside a scene, or for a size that is not positive.
     bool Resize(int width, int height);
+    // New frame images of the same scene size at another scale, as Resize.
+    bool SetScale(qreal scale);
+    // The scene size, in scene pixels, and the device pixels per scene pixel.
     int Width() const;
     int Height() const;
+    qreal Scale() const;
 
     // A sprite batch drawing into this device; nullptr without a device.
     std::shared_ptr<Sprite> CreateSprite();
 
     // Fills the whole frame with `color` (alpha included, replacing what was there).
     bool Clear(const QColor& color);
-    // Starts drawing a frame; false without a device or when a scene is open already.
+    // Starts drawing a frame over what the frame image held; false without a device or when a
+    // scene is open already.
     bool BeginScene();
+    // Starts drawing a frame from a layer kept by this device at its present size: the frame
+    // shows the layer, then whatever is drawn. False, with no scene, without a device, inside
+    // a scene, or for a layer not kept or of another size.
+    bool BeginScene(const Layer& from);
+    // Inside a scene: keeps a copy of the frame as drawn so far in `layer`. False outside one.
+    bool KeepLayer(Layer& layer);
     // Ends the frame; any batch still open is closed. False when no scene is open.
     bool EndScene();
     bool InScene() const;
     // Makes the frame the presented one and hands it to the present handler. False without a
     // device or inside a scene.
     bool Present();
-    // The last presented frame (a null image before the first Present).
+    // The last presented frame (a null image before the first Present). Its pixels are
+    // Scale() to a scene pixel (its device pixel ratio says so).
     const QImage& Frame() const { return presented_; }
+    // The part of the last presented frame, in scene pixels, that may differ from the frame
+    // presented before it: the whole frame unless both started from the same layer.
+    const QRegion& Changed() const { return changed_; }
     void SetPresentHandler(PresentHandler handler) { handler_ = std::move(handler); }
 
     // While set, Create fails, as on a machine without a usable device (for tests).
     static void SetCreateFailsForTesting(bool fail);
 
 private:
+    bool MakeFrames(QSize scene, qreal scale);
+
     std::shared_ptr<detail::Surface> surface_;
     QImage presented_;
+    QRegion changed_;
     PresentHandler handler_;
 };
 

@@ -32,6 +32,85 @@ QColor LabelColor(std::int32_t alpha, const std::array<std::uint8_t, 3>& rgb) {
 
 SpritePtr NewSprite(TScene& scene) { return scene.DX9Vars.Device ? scene.DX9Vars.Device->CreateSprite() : nullptr; }
 
+// Every picture the renderer holds.
+std::array<TexturePtr*, 9> Pictures(TScene& scene) {
+    return {&scene.TitlePicture,   &scene.BackgroundPicture,  &scene.PiecesPicture,
+            &scene.GridPicture,    &scene.PencilPicture,      &scene.PausedPicture,
+            &scene.EndGamePicture, &scene.TimeoutGamePicture, &scene.EndPicture};
+}
+
+void DropLayers(TScene& scene) {
+    scene.BoardLayer.Drop();
+    scene.BoardLayerFrom = {};
+    scene.DragLayer.Drop();
+}
+
+// N, the board's side, within the records the state holds.
+int BoardSide(const game::GameState& state) { return std::clamp(state.Board.BoardSize, 0, game::MaxBoardSize); }
+
+// A piece follows the mouse and is drawn.
+bool DragPieceShown(const TScene& scene, const game::GameState& state) {
+    const int n = BoardSide(state);
+    return scene.PiecesPicture && state.Board.Cells[static_cast<std::size_t>(n * n)].Occupied;
+}
+
+// The board screen in three parts, in the order they are drawn: background and grid; labels,
+// palette, pencil marks and the pieces of the cells (false when the drawing stops there: no
+// pieces picture, or paused with a paused picture); the drag piece and the end-of-game picture.
+void DrawBoardBackdrop(TScene& scene, const game::GameState& state) {
+    if (scene.BackgroundPicture) DrawFullScene(scene, scene.DX9Vars.BackgroundSprite, scene.BackgroundPicture);
+    if (scene.GridPicture && scene.GridSprite) {
+        scene.GridSprite->Begin();
+        DrawPicture(scene, scene.GridSprite.get(), scene.GridPicture.get(),
+                    QRect(0, 0, state.Theme.GridW, state.Theme.GridH), state.Theme.GridX, state.Theme.GridY);
+        scene.GridSprite->End();
+    }
+}
+
+bool DrawBoardFront(TScene& scene, const game::GameState& state) {
+    if (scene.LabelSprite && scene.LabelSprite->Begin()) {
+        DrawLabel(scene, scene.Labels[StatusLabel], state.Labels.StatusText);
+        DrawLabel(scene, scene.Labels[TimerLabel],
+                  state.Clock.Timer.ShowTimer ? state.Labels.TimerText : std::string());
+        DrawLabel(scene, scene.Labels[TitleLabel], state.Labels.TitleText);
+        DrawLabel(scene, scene.Labels[IndicatorLabel], state.Labels.IndicatorText);
+        scene.LabelSprite->End();
+    }
+    if (!scene.PiecesPicture) return false;
+
+    const int n = BoardSide(state);
+    for (int slot = 0; slot < n; ++slot) {
+        const game::TPaletteSlot& piece = state.Board.Palette[static_cast<std::size_t>(slot)];
+        if (piece.Occupied) DrawPiece(scene, scene.PaletteSprite.get(), piece, state.Theme.PieceWidth);
+    }
+    if (state.Clock.Paused && scene.PausedPicture) {
+        DrawFullScene(scene, scene.PausedSprite, scene.PausedPicture);
+        return false;
+    }
+    for (int cell = 0; cell < n * n; ++cell) {
+        if (state.Board.Cells[static_cast<std::size_t>(cell)].Occupied || !scene.PencilSprite) continue;
+        scene.PencilSprite->Begin();
+        DrawPencilMarks(scene, state, cell);
+        scene.PencilSprite->End();
+    }
+    for (int record = 0; record < n * n; ++record) {
+        const auto index = static_cast<std::size_t>(record);
+        if (state.Board.Cells[index].Occupied)
+            DrawPiece(scene, scene.CellSprites[index].get(), state.Board.Cells[index], state.Theme.PieceWidth);
+    }
+    return true;
+}
+
+void DrawBoardTop(TScene& scene, const game::GameState& state) {
+    const auto drag = static_cast<std::size_t>(BoardSide(state) * BoardSide(state));
+    if (state.Board.Cells[drag].Occupied)
+        DrawPiece(scene, scene.CellSprites[drag].get(), state.Board.Cells[drag], state.Theme.PieceWidth);
+    if (state.Clock.GameOver) {
+        const TexturePtr& picture = state.Clock.TimedOut ? scene.TimeoutGamePicture : scene.EndGamePicture;
+        if (picture) DrawFullScene(scene, scene.GameOverSprite, picture);
+    }
+}
+
 // Characters that would change how text around them is drawn (direction marks and overrides,
 // invisible joiners, line separators) or that have no picture at all.
 bool IsInvisibleControl(QChar c) {
@@ -48,8 +127,9 @@ bool IsInvisibleControl(QChar c) {
 
 bool CreateD3DDevice(TScene& scene) {
     auto device = std::make_unique<platform::RenderDevice>();
-    if (!device->Create(game::SceneWidth, game::SceneHeight + scene.ToolbarOffset)) return false;
+    if (!device->Create(game::SceneWidth, game::SceneHeight + scene.ToolbarOffset, scene.PixelRatio)) return false;
     device->SetPresentHandler(scene.OnPresent);
+    DropLayers(scene);
     scene.DX9Vars.Device = std::move(device);
     scene.LabelFont = std::make_shared<platform::Font>(scene.FontSettings.FontHeight,
                                                        QString::fromStdString(scene.FontSettings.FontFace),
@@ -120,26 +200,79 @@ void ReleaseScene(TScene& scene) {
     scene.PausedSprite.reset();
     scene.GameOverSprite.reset();
     scene.EndSprite.reset();
-    for (TexturePtr* picture :
-         {&scene.TitlePicture, &scene.BackgroundPicture, &scene.PiecesPicture, &scene.GridPicture, &scene.PencilPicture,
-          &scene.PausedPicture, &scene.EndGamePicture, &scene.TimeoutGamePicture, &scene.EndPicture})
-        picture->reset();
+    for (TexturePtr* picture : Pictures(scene)) picture->reset();
+    DropLayers(scene);
     scene.DX9Vars.Device.reset();
 }
 
 TexturePtr LoadPicture(TScene& scene, const std::string& path) {
     if (!scene.DX9Vars.Device) return nullptr;
-    return platform::Texture::Load(path);
+    return platform::Texture::Load(path, scene.DX9Vars.Device->Scale());
+}
+
+void SetPixelRatio(TScene& scene, qreal ratio) {
+    if (!(ratio > 0) || ratio == scene.PixelRatio) return;
+    scene.PixelRatio = ratio;
+    DropLayers(scene);
+    if (!scene.DX9Vars.Device || !scene.DX9Vars.Device->SetScale(ratio)) return;
+    for (TexturePtr* picture : Pictures(scene))
+        if (*picture && !(*picture)->Path().isEmpty())
+            if (TexturePtr again = LoadPicture(scene, (*picture)->Path().toStdString())) *picture = std::move(again);
 }
 
 void RenderFrame(TScene& scene, const game::GameState& state) {
     platform::RenderDevice* device = scene.DX9Vars.Device.get();
     if (device == nullptr) return;
-    device->Clear(QColor(0, 0, 0, 255));
-    if (device->BeginScene()) {
-        if (state.Screen.GameReady) DrawScene(scene, state);
-        device->EndScene();
+    if (!state.Screen.GameReady || state.Screen.ScreenMode != game::TScreenMode::Board) {
+        DropLayers(scene);
+        device->Clear(QColor(0, 0, 0, 255));
+        if (device->BeginScene()) {
+            if (state.Screen.GameReady) DrawScene(scene, state);
+            device->EndScene();
+        }
+        device->Present();
+        return;
     }
+
+    // The board: from the background and grid as kept, when they are still the same.
+    ClampSceneAlpha(scene);
+    const BoardLayerSource source{scene.BackgroundPicture, scene.GridPicture,
+                                  QRect(state.Theme.GridX, state.Theme.GridY, state.Theme.GridW, state.Theme.GridH),
+                                  scene.SceneAlpha, scene.ToolbarOffset};
+    bool drawing = scene.BoardLayerFrom == source && device->BeginScene(scene.BoardLayer);
+    if (!drawing) {
+        scene.BoardLayer.Drop();
+        scene.BoardLayerFrom = {};
+        device->Clear(QColor(0, 0, 0, 255));
+        drawing = device->BeginScene();
+        if (drawing) {
+            DrawBoardBackdrop(scene, state);
+            if (device->KeepLayer(scene.BoardLayer)) scene.BoardLayerFrom = source;
+        }
+    }
+    if (drawing) {
+        const bool front = DrawBoardFront(scene, state);
+        // The board without the dragged piece, for the moves of the piece.
+        if (!(front && DragPieceShown(scene, state) && !state.Clock.GameOver && device->KeepLayer(scene.DragLayer)))
+            scene.DragLayer.Drop();
+        if (front) DrawBoardTop(scene, state);
+        device->EndScene();
+    } else {
+        scene.DragLayer.Drop();
+    }
+    device->Present();
+}
+
+void RenderDragMove(TScene& scene, const game::GameState& state) {
+    platform::RenderDevice* device = scene.DX9Vars.Device.get();
+    if (device == nullptr) return;
+    if (!scene.DragLayer.IsKept() || state.Screen.ScreenMode != game::TScreenMode::Board ||
+        !DragPieceShown(scene, state) || !device->BeginScene(scene.DragLayer)) {
+        RenderFrame(scene, state);
+        return;
+    }
+    DrawBoardTop(scene, state);
+    device->EndScene();
     device->Present();
 }
 
@@ -212,48 +345,8 @@ void DrawScene(TScene& scene, const game::GameState& state) {
         }
     }
     if (state.Screen.ScreenMode != game::TScreenMode::Board) return;
-
-    if (scene.BackgroundPicture) DrawFullScene(scene, scene.DX9Vars.BackgroundSprite, scene.BackgroundPicture);
-    if (scene.GridPicture && scene.GridSprite) {
-        scene.GridSprite->Begin();
-        DrawPicture(scene, scene.GridSprite.get(), scene.GridPicture.get(),
-                    QRect(0, 0, state.Theme.GridW, state.Theme.GridH), state.Theme.GridX, state.Theme.GridY);
-        scene.GridSprite->End();
-    }
-    if (scene.LabelSprite && scene.LabelSprite->Begin()) {
-        DrawLabel(scene, scene.Labels[StatusLabel], state.Labels.StatusText);
-        DrawLabel(scene, scene.Labels[TimerLabel],
-                  state.Clock.Timer.ShowTimer ? state.Labels.TimerText : std::string());
-        DrawLabel(scene, scene.Labels[TitleLabel], state.Labels.TitleText);
-        DrawLabel(scene, scene.Labels[IndicatorLabel], state.Labels.IndicatorText);
-        scene.LabelSprite->End();
-    }
-    if (!scene.PiecesPicture) return;
-
-    const int n = std::clamp(state.Board.BoardSize, 0, game::MaxBoardSize);
-    for (int slot = 0; slot < n; ++slot) {
-        const game::TPaletteSlot& piece = state.Board.Palette[static_cast<std::size_t>(slot)];
-        if (piece.Occupied) DrawPiece(scene, scene.PaletteSprite.get(), piece, state.Theme.PieceWidth);
-    }
-    if (state.Clock.Paused && scene.PausedPicture) {
-        DrawFullScene(scene, scene.PausedSprite, scene.PausedPicture);
-        return;
-    }
-    for (int cell = 0; cell < n * n; ++cell) {
-        if (state.Board.Cells[static_cast<std::size_t>(cell)].Occupied || !scene.PencilSprite) continue;
-        scene.PencilSprite->Begin();
-        DrawPencilMarks(scene, state, cell);
-        scene.PencilSprite->End();
-    }
-    for (int record = 0; record <= n * n; ++record) {
-        const auto index = static_cast<std::size_t>(record);
-        if (state.Board.Cells[index].Occupied)
-            DrawPiece(scene, scene.CellSprites[index].get(), state.Board.Cells[index], state.Theme.PieceWidth);
-    }
-    if (state.Clock.GameOver) {
-        const TexturePtr& picture = state.Clock.TimedOut ? scene.TimeoutGamePicture : scene.EndGamePicture;
-        if (picture) DrawFullScene(scene, scene.GameOverSprite, picture);
-    }
+    DrawBoardBackdrop(scene, state);
+    if (DrawBoardFront(scene, state)) DrawBoardTop(scene, state);
 }
 
 void FadeIn1Click(TScene& scene) {

@@ -1,6 +1,13 @@
 // The renderer: everything inside the main window's scene, drawn on demand into the frame
-// image of a render device (800 x 600 scene pixels, shifted down by the toolbar's height).
-// No frame is ever drawn in a loop: every change of what is shown renders one frame.
+// image of a render device (800 x 600 scene pixels, shifted down by the toolbar's height, at
+// the pixel ratio of the screen). No frame is ever drawn in a loop: every change of what is
+// shown renders one frame.
+//
+// A board frame starts from a kept copy of the background and the grid instead of drawing
+// them again, and only the parts the last frame of that image drew are put back. While a
+// piece is dragged, a copy of the whole board without it is kept too, and a move of the
+// piece draws only the piece (RenderDragMove). What is shown is the same, pixel for pixel,
+// as if every frame were drawn whole.
 #pragma once
 
 #include <QRect>
@@ -31,6 +38,18 @@ struct LabelFontSettings {
     std::int32_t FontHeight = 20;
     std::string FontFace = "Arial";
     std::int32_t TypeQuality = 1;
+};
+
+// What the board layer is drawn from: a board frame starts from the layer only while all of
+// it is as it was (the pictures are held, so that a new picture is never taken for the old).
+struct BoardLayerSource {
+    TexturePtr Background;
+    TexturePtr Grid;
+    QRect GridPart;  // GridX, GridY, GridW, GridH
+    std::int32_t SceneAlpha = 255;
+    std::int32_t ToolbarOffset = 0;
+
+    bool operator==(const BoardLayerSource&) const = default;
 };
 
 // Everything the renderer holds, with the theme state that is not the game's.
@@ -68,6 +87,14 @@ struct TScene {
     bool FadingOut = false;
     bool CloseAfterFade = false;
     std::int32_t ToolbarOffset = 0;  // 42 while the toolbar is shown, else 0
+    // Device pixels per scene pixel of the screen the scene is shown on.
+    qreal PixelRatio = 1;
+
+    // What the board frames start from: the cleared frame with the background and the grid,
+    // drawn as BoardLayerSource says, and, while a piece is dragged, the whole board without it.
+    platform::Layer BoardLayer;
+    BoardLayerSource BoardLayerFrom;
+    platform::Layer DragLayer;
 
     // Where each presented frame goes (the main window shows it).
     platform::RenderDevice::PresentHandler OnPresent;
@@ -84,6 +111,12 @@ void ReleaseScene(TScene& scene);
 
 // Renders one frame and presents it; does nothing without a device.
 void RenderFrame(TScene& scene, const game::GameState& state);
+// Renders the frame after a move of the drag piece when nothing else has changed since the
+// last frame: only the piece is drawn again. Renders a whole frame when no piece is dragged.
+void RenderDragMove(TScene& scene, const game::GameState& state);
+// Shows the scene on a screen of another pixel ratio: new frame images, every picture loaded
+// again for the ratio. The caller renders a frame after.
+void SetPixelRatio(TScene& scene, qreal ratio);
 // Draws the scene for the screen mode (inside an open frame).
 void DrawScene(TScene& scene, const game::GameState& state);
 // Draws the `source` rectangle of a picture at (x, y) (the toolbar offset is added) with the
@@ -100,7 +133,8 @@ void DrawLabel(TScene& scene, const LabelStyle& label, const std::string& text);
 std::string TitleAnnouncementText(const std::string& announcement, const LabelStyle& label);
 // Draws the pencil marks of one board cell.
 void DrawPencilMarks(TScene& scene, const game::GameState& state, int cell);
-// Loads a picture file; none when there is no device or the file is missing or unreadable.
+// Loads a picture file for the device's pixel ratio (its "@2x" picture beside it above ratio
+// 1, when there is one); none when there is no device or the file is missing or unreadable.
 TexturePtr LoadPicture(TScene& scene, const std::string& path);
 
 // Fades of the scene alpha: start one, then step it every 40 ms.

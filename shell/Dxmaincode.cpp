@@ -12,7 +12,9 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
@@ -27,6 +29,7 @@
 #include "dialogs/Printform.h"
 #include "dialogs/Printthemes.h"
 #include "game/Gameclock.h"
+#include "game/Language.h"
 #include "game/Newgame.h"
 #include "game/Screens.h"
 #include "platform/ProgramFolder.h"
@@ -80,24 +83,37 @@ game::MouseButton BoardButton(Qt::MouseButton button) {
 }  // namespace
 
 // Shows the part of the last frame below the toolbar strip; the plain window background
-// while there is no frame. The mouse on it goes to the window's handlers, at the point of
-// the frame it shows there.
+// while there is no frame. It paints every pixel it shows (the frame is opaque) and only
+// where asked: a frame updates the view where it changed. The mouse on it goes to the
+// window's handlers, at the point of the frame it shows there.
 class SceneView : public QWidget {
 public:
     SceneView(TForm1& window, QWidget* parent) : QWidget(parent), window_(window) {
         setFixedSize(game::SceneWidth, game::SceneHeight);
-        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
         // The board takes the keyboard, so that the menu bar hands it back when a menu closes
         // or a tapped Alt ends: keys the view does not use (Escape) go on to the window.
         setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        const QImage& frame = window_.Frame();
-        if (frame.isNull()) return;
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), frame, QRect(0, window_.Scene().ToolbarOffset, width(), height()));
+        const QImage& frame = window_.Frame();
+        if (frame.isNull()) {
+            painter.fillRect(event->rect(), palette().window());
+            return;
+        }
+        // A frame of another pixel ratio (the window moved to another screen) is shown scaled
+        // until the scene is rendered again at the view's ratio.
+        if (frame.devicePixelRatio() != devicePixelRatioF())
+            QTimer::singleShot(0, this, [this] { window_.ApplyPixelRatio(); });
+        const qreal ratio = frame.devicePixelRatio();
+        const int offset = window_.Scene().ToolbarOffset;
+        for (const QRect& area : event->region())
+            painter.drawImage(
+                QRectF(area), frame,
+                QRectF(area.x() * ratio, (area.y() + offset) * ratio, area.width() * ratio, area.height() * ratio));
     }
 
     void mousePressEvent(QMouseEvent* event) override { window_.FormMouseDown(event->button(), FramePoint(event)); }
@@ -163,6 +179,7 @@ TForm1::TForm1(const std::string& programFolder, QWidget* parent)
     if (audio != game::AudioStart::Opened)
         QMessageBox::critical(nullptr, ProgramTitle, QString::fromStdString(game::AudioStartMessage(audio)));
     scene_.OnPresent = [this](const QImage& frame) { ShowFrame(frame); };
+    scene_.PixelRatio = view_->devicePixelRatioF();
     // Before any timer runs: the check waits for its answer (a few seconds at most).
     if (userSettings_.VersionCheckDue) scene_.TitleAnnouncement = dialogs::CheckForNewVersion();
     BuildScene(scene_, game_);
@@ -191,7 +208,7 @@ void TForm1::CreateMenusAndToolBar() {
     bar->setObjectName("MainMenu1");
     for (std::size_t i = 0; i < game::Menus.size(); ++i) {
         const game::MenuSpec& spec = game::Menus[i];
-        QMenu* menu = bar->addMenu(QString::fromUtf8(spec.Caption.data(), static_cast<int>(spec.Caption.size())));
+        QMenu* menu = bar->addMenu(QString());
         const QString name = QString::fromLatin1(spec.Name.data(), static_cast<int>(spec.Name.size()));
         menu->setObjectName(name);
         menu->menuAction()->setObjectName(name);
@@ -222,11 +239,11 @@ void TForm1::CreateMenusAndToolBar() {
         if (!spec.SeparatorBefore.empty()) menu->addSeparator()->setObjectName(text(spec.SeparatorBefore));
         QAction* action = nullptr;
         if (spec.Id == game::CommandId::SelectLanguage) {
-            Selectlanguage1 = menu->addMenu(text(spec.Caption));
+            Selectlanguage1 = menu->addMenu(QString());
             Selectlanguage1->setObjectName(text(spec.MenuItem));
             action = Selectlanguage1->menuAction();
         } else {
-            action = menu->addAction(text(spec.Caption));
+            action = menu->addAction(QString());
             const game::CommandId id = spec.Id;
             connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
         }
@@ -235,9 +252,8 @@ void TForm1::CreateMenusAndToolBar() {
         action->setEnabled(spec.EnabledAtStart);
         actions_[static_cast<std::size_t>(spec.Id)] = action;
         if (spec.Picture >= 0) {
-            action->setIcon(ToolButtonImage(spec.Picture, spec.Hint));
+            action->setIcon(ToolButtonImage(spec.Picture, game::BuiltInText(spec.HintSlot)));
             action->setIconVisibleInMenu(false);  // the picture belongs to the tool button only
-            action->setToolTip(text(spec.Hint));
             byPicture[static_cast<std::size_t>(spec.Picture)] = &spec;
         }
     }
@@ -258,6 +274,7 @@ void TForm1::CreateMenusAndToolBar() {
         }
     }
     ToolBar1->setFixedHeight(ToolbarHeight);
+    ShowCommandTexts(game::SlotTexts());
 }
 
 QMenu* TForm1::createPopupMenu() { return nullptr; }
@@ -299,7 +316,12 @@ void TForm1::RunCommand(game::CommandId command) {
     }
 }
 
-void TForm1::Repaint() { RenderFrame(scene_, game_.State); }
+void TForm1::Repaint() {
+    if (movingDragPiece_)
+        RenderDragMove(scene_, game_.State);
+    else
+        RenderFrame(scene_, game_.State);
+}
 
 void TForm1::SetCommandEnabled(game::CommandId command, bool enabled) { Action(command)->setEnabled(enabled); }
 
@@ -330,7 +352,12 @@ void TForm1::ScheduleNewGame() { DelayCreateTimer->start(); }
 
 void TForm1::ShowFrame(const QImage& frame) {
     frame_ = frame;
-    if (view_ != nullptr) view_->update();
+    if (view_ == nullptr) return;
+    const platform::RenderDevice* device = scene_.DX9Vars.Device.get();
+    if (device != nullptr)
+        view_->update(device->Changed().translated(0, -scene_.ToolbarOffset));
+    else
+        view_->update();
 }
 
 void TForm1::CreateSudoku1Click() {
@@ -397,9 +424,16 @@ void TForm1::ShowToolbar1Click() {
 
 void TForm1::RebuildScene() {
     ApplyToolbarOffset();
+    scene_.PixelRatio = view_->devicePixelRatioF();
     ReleaseScene(scene_);
     game::ResetCommandsToIdle(game_);
     BuildScene(scene_, game_);
+    Repaint();
+}
+
+void TForm1::ApplyPixelRatio() {
+    if (released_ || view_->devicePixelRatioF() == scene_.PixelRatio) return;
+    SetPixelRatio(scene_, view_->devicePixelRatioF());
     Repaint();
 }
 
@@ -436,6 +470,8 @@ void TForm1::FormMouseDown(Qt::MouseButton button, QPoint at) {
 }
 
 void TForm1::FormMouseMove(QPoint at) {
+    // A move changes nothing but where the drag piece is: its frame draws only the piece.
+    const QScopedValueRollback<bool> moving(movingDragPiece_, true);
     game::FormMouseMove(game_, at.x(), at.y() - scene_.ToolbarOffset, scene_.SceneAlpha);
 }
 
@@ -480,7 +516,70 @@ void TForm1::SaveSettings() {
     userSettings_.MusicVolume = audio_.Sound().MusicVolume();
     userSettings_.EffectsVolume = audio_.Sound().EffectsVolume();
     userSettings_.ShowToolbar = ToolBar1->isVisibleTo(this);
+    userSettings_.ActiveLanguage = activeLanguageFile_;
     dialogs::SaveSettings(settings_, userSettings_);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    BuildLanguageMenu();
+}
+
+// The language menu.
+
+void TForm1::BuildLanguageMenu() {
+    languageFiles_ = FindLanguageFiles(platform::ProgramFolder::FullPath("Languages"));
+    for (std::size_t tag = 0; tag < languageFiles_.size(); ++tag) {
+        QAction* item = Selectlanguage1->addAction(QString::fromStdString(languageFiles_[tag].Name));
+        item->setObjectName(QStringLiteral("MenuLang%1").arg(tag));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, tag] { OnLanguageClick(tag); });
+    }
+    ApplyLanguage(ActiveLanguagePath(userSettings_.ActiveLanguage, ReadLayoutSettings(LayoutFilePath()).Language));
+}
+
+void TForm1::OnLanguageClick(std::size_t tag) {
+    if (tag < languageFiles_.size()) ApplyLanguage(languageFiles_[tag].Path);
+}
+
+void TForm1::ApplyLanguage(const std::string& path) {
+    const LanguageLoad load = LoadLanguageFile(path);
+    if (load.Status == LanguageLoadStatus::Loaded) {
+        activeLanguageFile_ = path;
+        ShowTexts(load.Texts);
+    }
+    CheckActiveLanguage();
+    if (load.Status == LanguageLoadStatus::Corrupt)
+        QMessageBox::critical(this, QStringLiteral("Error"), QStringLiteral("Language file corrupted!"));
+}
+
+void TForm1::ShowCommandTexts(const game::SlotTexts& texts) {
+    for (std::size_t i = 0; i < game::Menus.size(); ++i)
+        menus_[i]->setTitle(QString::fromStdString(texts[game::Menus[i].CaptionSlot]));
+    for (const game::CommandSpec& spec : game::CommandTable) {
+        QAction* action = Action(spec.Id);
+        action->setText(QString::fromStdString(texts[spec.CaptionSlot]));
+        if (spec.HintSlot != game::TextSlot::None) action->setToolTip(QString::fromStdString(texts[spec.HintSlot]));
+    }
+}
+
+void TForm1::ShowTexts(const game::SlotTexts& texts) {
+    ShowCommandTexts(texts);
+    Form2->ApplyTexts(dialogs::NewPuzzleTexts(texts));
+    Form3->ApplyTexts(dialogs::SoundOptionsTexts(texts));
+    Form4->ApplyTexts(dialogs::AboutTexts(texts));
+    Form5->ApplyTexts(dialogs::PrintTexts(texts));
+    ApplyToolbarOffset();
+    game::ChangeLanguage(game_, game::GameTexts(texts));
+}
+
+void TForm1::CheckActiveLanguage() {
+    const std::optional<std::size_t> active = OfferedIndex(languageFiles_, activeLanguageFile_);
+    const QList<QAction*> items = Selectlanguage1->actions();
+    for (qsizetype tag = 0; tag < items.size(); ++tag)
+        items[tag]->setChecked(active && *active == static_cast<std::size_t>(tag));
 }
 
 }  // namespace shell

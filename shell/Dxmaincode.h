@@ -9,11 +9,14 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Clockdriver.h"
 #include "Dxglobalvars.h"
+#include "Languages.h"
 #include "Windowaudio.h"
 #include "dialogs/Usersettings.h"
 #include "game/Boardinput.h"
@@ -58,7 +61,8 @@ public:
 
     game::Game& CurrentGame() { return game_; }
     TScene& Scene() { return scene_; }
-    // The last frame presented (scene plus toolbar strip), a null image before the first.
+    // The last frame presented (scene plus toolbar strip), a null image before the first. Its
+    // pixels are the screen's pixel ratio to a scene pixel: one to one on a screen of ratio 1.
     const QImage& Frame() const { return frame_; }
     // "Kestrova v1.3".
     const QString& VersionLabel() const { return versionLabel_; }
@@ -107,10 +111,23 @@ public:
     void FormMouseUp(Qt::MouseButton button);
     void FormKeyPress(char key);
 
+    // The language menu, built at the first showing: one checkable item per language file
+    // ("MenuLang" + n), the active language applied and its item checked.
+    void BuildLanguageMenu();
+    // The player chose item `tag` of the language menu.
+    void OnLanguageClick(std::size_t tag);
+    // Shows every text from the language file at `path`. A missing file changes nothing; a
+    // corrupt one is reported and changes nothing either.
+    void ApplyLanguage(const std::string& path);
+    // The last language file applied, stored at the final close; empty for the built-in texts.
+    const std::string& ActiveLanguageFile() const { return activeLanguageFile_; }
+
     // Start-up and toolbar toggle steps.
     void ApplyToolbarOffset();
     void PrepareUserFolder();
     void RebuildScene();
+    // Renders the scene at the pixel ratio of the screen the view is on, when that changed.
+    void ApplyPixelRatio();
 
     // Components.
     QMenu* File1;
@@ -126,6 +143,7 @@ public:
     dialogs::TForm5* Form5;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QMenu* createPopupMenu() override;
@@ -144,6 +162,12 @@ private:
     std::string SaveFilePath() const;
     // Whether a theme file is one the theme list offers for a board size.
     game::ThemeCheck KnownTheme() const;
+    // The captions of the menus and menu items and the tool buttons' hints.
+    void ShowCommandTexts(const game::SlotTexts& texts);
+    // The texts of the menus, the toolbar, the dialogs and the game.
+    void ShowTexts(const game::SlotTexts& texts);
+    // Checks the language menu's item of the active language file, and only that one.
+    void CheckActiveLanguage();
 
     WindowAudio audio_;  // before game_, which plays on it
     game::Game game_;
@@ -159,6 +183,10 @@ private:
     std::string userFolder_;
     std::string helpFileName_;  // the layout file's HelpFile, relative to the program folder
     bool released_ = false;
+    bool shownBefore_ = false;
+    std::vector<LanguageOffer> languageFiles_;  // the language menu's item n is entry n
+    std::string activeLanguageFile_;
+    bool movingDragPiece_ = false;  // a mouse move is moving the drag piece, and nothing else
     // Declared last: its thread ticks on the game, so it ends before the game goes.
     ClockDriver clock_;
 };

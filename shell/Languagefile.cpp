@@ -175,13 +175,4 @@ std::string ReadLanguageName(const std::string& path) {
     return bytes ? ParseLanguageName(*bytes) : std::string();
 }
 
-bool IsPaddedSlot(std::size_t slot) { return slot == 51 || slot == 77 || slot == 78; }
-
-std::string SlotCaption(std::size_t slot, std::string_view text) {
-    if (!IsPaddedSlot(slot)) return std::string(text);
-    std::string caption(1, ' ');
-    caption.append(text).push_back(' ');
-    return caption;
-}
-
 }  // namespace shell

@@ -53,10 +53,4 @@ std::string ParseLanguageName(std::string_view bytes);
 // The language name of the file at `path` (UTF-8); empty when no regular file is there.
 std::string ReadLanguageName(const std::string& path);
 
-// The group box captions of the New Puzzle and print dialogs (slots 51, 77, 78) keep one blank
-// on each side of their text.
-bool IsPaddedSlot(std::size_t slot);
-// The text as slot `slot` shows it: with one blank before and after for a padded slot.
-std::string SlotCaption(std::size_t slot, std::string_view text);
-
 }  // namespace shell

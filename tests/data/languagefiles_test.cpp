@@ -1,6 +1,7 @@
 // The shipped language files: UTF-16 with a mark and CR LF line ends, complete, each with its
 // own name, every text present and shaped like the English one, the status messages within
-// the labels of the shipped themes, and the English file the same as the built-in texts.
+// the labels of the shipped themes, and the English file the same as the built-in texts of
+// the program's text catalogue.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/Texts.h"
 #include "platform/FileBytes.h"
 #include "platform/IniFile.h"
 #include "platform/RenderDevice.h"
@@ -25,8 +27,8 @@ namespace {
 const QString DataDir = KESTROVA_DATA_DIR;
 const QString LanguagesDir = DataDir + "/Languages";
 
-// Line 0 and the slots 1 ... 110: the format's 104 slots and six texts of the game after them.
-constexpr std::size_t ShippedLines = 111;
+// Line 0 and the slots 1 ... 115: the format's 104 slots and eleven texts of the game after them.
+constexpr std::size_t ShippedLines = 116;
 const std::set<std::size_t> ReservedSlots{10, 25, 26, 60, 90};
 
 // The built-in English text of every slot, as the program shows it; reserved slots are empty.
@@ -142,6 +144,11 @@ constexpr std::array<std::string_view, ShippedLines> BuiltInTexts{
     "Contact: ",
     "Web: ",
     "OK",
+    "The page could not be printed.",
+    "Preview",
+    "Starts a new mail to this address",
+    "Opens this address in the browser",
+    "Opens this document",
 };
 
 struct ShippedFile {
@@ -247,8 +254,12 @@ TEST(LanguageFiles, TheEnglishFileHoldsTheBuiltInTexts) {
     const std::optional<shell::Language> english = shell::ParseLanguageFile(bytes);
     ASSERT_TRUE(english);
     EXPECT_EQ(english->Name, "English");
-    for (std::size_t slot = 1; slot < ShippedLines; ++slot)
-        EXPECT_EQ(shell::SlotCaption(slot, english->Slot(slot)), BuiltInTexts[slot]) << "slot " << slot;
+    ASSERT_EQ(game::TextSlotCount, ShippedLines);
+    for (std::size_t slot = 1; slot < ShippedLines; ++slot) {
+        const auto textSlot = static_cast<game::TextSlot>(slot);
+        EXPECT_EQ(game::BuiltInText(textSlot), BuiltInTexts[slot]) << "slot " << slot;
+        EXPECT_EQ(game::SlotText(textSlot, english->Slot(slot)), BuiltInTexts[slot]) << "slot " << slot;
+    }
 }
 
 TEST(LanguageFiles, TranslationsKeepTheShapeOfTheEnglishTexts) {

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -213,6 +214,46 @@ TEST(ProgramFolder, TheLayoutFilesPicturesAndTheTwelveToolbarImagesExist) {
         const QImage image(DataDir + QString("/Toolbar/%1.png").arg(index));
         EXPECT_EQ(image.size(), QSize(32, 32)) << index;
         EXPECT_TRUE(image.hasAlphaChannel()) << index;
+    }
+}
+
+// How far, on average over its pixels and channels, `fine` halved is from `coarse`.
+double MeanDistanceOfHalf(const QImage& fine, const QImage& coarse) {
+    const QImage half = fine.scaled(coarse.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage base = coarse.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int y = 0; y < base.height(); ++y)
+        for (int x = 0; x < base.width(); ++x) {
+            const QRgb a = half.pixel(x, y);
+            const QRgb b = base.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) +
+                   std::abs(qAlpha(a) - qAlpha(b));
+        }
+    return sum / (4.0 * base.width() * base.height());
+}
+
+TEST(ProgramFolder, EveryPictureOfTheSceneAndEveryToolbarImageHasAVersionOfTwiceTheResolutionBesideIt) {
+    QSet<QString> pictures;
+    for (const Theme& theme : Themes())
+        for (const auto& [section, key] :
+             {std::pair{"Board", "BackGround"}, std::pair{"Board", "Grid"}, std::pair{"Pieces", "Picture"},
+              std::pair{"Pencil", "Picture"}, std::pair{"Paused", "Picture"}, std::pair{"EndGame", "Picture"},
+              std::pair{"TimeoutGame", "Picture"}})
+            pictures.insert("Themes/" + QString::fromStdString(theme.ini.ReadString(section, key, "")));
+    platform::IniFile layout((DataDir + "/Sudoku.ini").toStdString());
+    for (const auto& [section, key] : {std::pair{"Title", "TitlePic"}, std::pair{"End", "EndPic"}})
+        pictures.insert(QString::fromStdString(layout.ReadString(section, key, "")));
+    for (int index = 0; index < 12; ++index) pictures.insert(QString("Toolbar/%1.png").arg(index));
+
+    for (const QString& picture : pictures) {
+        SCOPED_TRACE(picture.toStdString());
+        const QImage coarse(DataDir + "/" + picture);
+        const QImage fine(DataDir + "/" + picture.chopped(4) + "@2x.png");
+        ASSERT_FALSE(coarse.isNull());
+        ASSERT_EQ(fine.size(), coarse.size() * 2);
+        // Drawn from the same paths: halved, it is the picture again but for the edges.
+        EXPECT_LT(MeanDistanceOfHalf(fine, coarse), 4.0);
     }
 }
 

@@ -67,6 +67,36 @@ TEST_F(AboutAndHelp, TheLinksComeFromTheLayoutFileAndAnEmptyOneIsHidden) {
     EXPECT_EQ(none.Label1->text(), "v1.3");
 }
 
+TEST_F(AboutAndHelp, ALanguageReplacesTheCaptionTheLinkCaptionsAndWhatTheLinksSayTheyDo) {
+    WriteLayout("[About]\r\nContact=player@kestrova.example\r\nWeb=https://kestrova.example/\r\n");
+    dialogs::TForm4 form;
+    EXPECT_EQ(form.Label5->accessibleDescription(), "Starts a new mail to this address");
+    EXPECT_EQ(form.Label6->accessibleDescription(), "Opens this address in the browser");
+    const int englishLinkX = form.Label5->x();
+
+    dialogs::AboutTexts texts;
+    texts.Caption = "Über Kestrova";
+    texts.ContactLabel = "Kontaktadresse: ";
+    texts.WebLabel = "Netz: ";
+    texts.MailDescription = "Beginnt eine neue E-Mail an diese Adresse";
+    texts.WebAddressDescription = "Öffnet diese Adresse im Browser";
+    form.ApplyTexts(texts);
+    EXPECT_EQ(form.windowTitle(), "Über Kestrova");
+    EXPECT_EQ(form.Label2->text(), "Kontaktadresse: ");
+    EXPECT_EQ(form.Label3->text(), "Netz: ");
+    EXPECT_EQ(form.Label5->accessibleName(), "Kontaktadresse: player@kestrova.example");
+    EXPECT_EQ(form.Label6->accessibleName(), "Netz: https://kestrova.example/");
+    EXPECT_EQ(form.Label5->accessibleDescription(), "Beginnt eine neue E-Mail an diese Adresse");
+    EXPECT_EQ(form.Label6->accessibleDescription(), "Öffnet diese Adresse im Browser");
+    EXPECT_GT(form.Label5->x(), englishLinkX) << "the link moves right of its longer caption";
+    EXPECT_GE(form.Label5->x(), form.Label2->x() + form.Label2->sizeHint().width());
+
+    texts.DocumentDescription = "Öffnet dieses Dokument";
+    form.ApplyTexts(texts);
+    form.SetLinks({"", "Help/index.html"});
+    EXPECT_EQ(form.Label6->accessibleDescription(), "Öffnet dieses Dokument");
+}
+
 TEST_F(AboutAndHelp, AClickOnTheContactStartsAMailWithTheSubjectKestrova) {
     WriteLayout("[About]\r\nContact=player@kestrova.example\r\n");
     dialogs::TForm4 form;

@@ -371,14 +371,15 @@ TEST_F(PrintDialogTest, PrintDoesNothingBeforeThePageIsReady) {
 TEST_F(PrintDialogTest, NewTextsReplaceCaptionsAndTheLevelNamesComeFromTheRequest) {
     PrintTexts texts;
     texts.Refresh = "Erneuern";
-    texts.MixedText = "Gemischt";
+    texts.MixedLevelText = "Gemischt";
+    texts.MixedText = "Gemischte Muster";
     form.ApplyTexts(texts);
     request.LevelNames = {"Leicht", "Mittel", "Schwer", "Sehr schwer", "Teuflisch"};
     Show();
     EXPECT_EQ(form.Button3->text(), "Erneuern");
     EXPECT_EQ(Items(form.ComboBox3),
               (QStringList{"Gemischt", "Leicht", "Mittel", "Schwer", "Sehr schwer", "Teuflisch"}));
-    EXPECT_EQ(form.ComboBox5->itemText(1), "Gemischt");
+    EXPECT_EQ(form.ComboBox5->itemText(1), "Gemischte Muster");
     form.ComboBox1->setCurrentIndex(0);
     Refresh();
     EXPECT_TRUE(Preview().contains("#101 9x9 Mittel none"));

@@ -228,3 +228,209 @@ TEST(TextureTest, LoadsPicturesAndGivesNothingForMissingOrBrokenFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// An opaque picture of one colour.
+std::shared_ptr<platform::Texture> Plain(QSize size, QColor colour, qreal scale = 1) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return platform::Texture::FromImage(image, scale);
+}
+
+// A device of a small scene whose frames start from a kept layer: a grey backdrop with a
+// blue square; what each frame draws over it is a red square.
+class LayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(device_.Create(200, 100));
+        sprite_ = device_.CreateSprite();
+        ASSERT_TRUE(device_.Clear(Qt::black));
+        ASSERT_TRUE(device_.BeginScene());
+        Draw(grey_.get(), QPointF(0, 0));
+        Draw(blue_.get(), QPointF(150, 50));
+        ASSERT_TRUE(device_.KeepLayer(layer_));
+        ASSERT_TRUE(device_.EndScene());
+        ASSERT_TRUE(device_.Present());
+        backdrop_ = device_.Frame().copy();
+    }
+
+    void Draw(const platform::Texture* texture, QPointF at) {
+        ASSERT_TRUE(sprite_->Begin());
+        ASSERT_TRUE(sprite_->Draw(texture, QRect(0, 0, texture->Width(), texture->Height()), at, 255));
+        ASSERT_TRUE(sprite_->End());
+    }
+
+    // A frame from the layer with the red square at `at`.
+    QImage RedAt(QPoint at) {
+        EXPECT_TRUE(device_.BeginScene(layer_));
+        Draw(red_.get(), at);
+        EXPECT_TRUE(device_.EndScene());
+        EXPECT_TRUE(device_.Present());
+        return device_.Frame().copy();
+    }
+
+    // The backdrop with the red square at `at`, drawn by hand.
+    QImage Expected(QPoint at) const {
+        QImage expected = backdrop_;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                if (expected.rect().contains(at + QPoint(x, y))) expected.setPixelColor(at + QPoint(x, y), Qt::red);
+        return expected;
+    }
+
+    platform::RenderDevice device_;
+    std::shared_ptr<platform::Sprite> sprite_;
+    platform::Layer layer_;
+    QImage backdrop_;
+    std::shared_ptr<platform::Texture> grey_ = Plain(QSize(200, 100), Qt::gray);
+    std::shared_ptr<platform::Texture> blue_ = Plain(QSize(20, 20), Qt::blue);
+    std::shared_ptr<platform::Texture> red_ = Plain(QSize(10, 10), Qt::red);
+};
+
+TEST_F(LayerTest, EveryFrameFromALayerShowsTheLayerAndWhatItDrewAndTellsWhatChanged) {
+    // Both frame images in turn, each starting over what it showed two frames before.
+    const QPoint path[] = {{10, 10}, {15, 12}, {150, 50}, {190, 95}, {60, 40}, {62, 40}, {-5, -5}};
+    QImage before = backdrop_;
+    for (const QPoint at : path) {
+        const QImage frame = RedAt(at);
+        ASSERT_EQ(frame, Expected(at)) << "red at " << at.x() << ", " << at.y();
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                if (frame.pixel(x, y) != before.pixel(x, y)) {
+                    ASSERT_TRUE(device_.Changed().contains(QPoint(x, y))) << x << ", " << y << " changed unseen";
+                }
+            }
+        int told = 0;
+        for (const QRect& area : device_.Changed()) told += area.width() * area.height();
+        EXPECT_LE(told, 2 * 10 * 10) << "only the two squares are told, not the frame";
+        before = frame;
+    }
+    EXPECT_TRUE(Expected(QPoint(62, 40)) != backdrop_);
+}
+
+TEST_F(LayerTest, AFrameKeptWhileShownStaysAsItWasAndAClearedFrameChangesWhole) {
+    const QImage held = device_.Frame();  // the player's view still shows it
+    const QImage first = RedAt(QPoint(30, 30));
+    const QImage second = RedAt(QPoint(100, 30));
+    EXPECT_EQ(held, backdrop_) << "frames in turn never draw into a frame someone holds";
+    EXPECT_EQ(first, Expected(QPoint(30, 30)));
+    EXPECT_EQ(second, Expected(QPoint(100, 30)));
+
+    ASSERT_TRUE(device_.Clear(Qt::black));
+    ASSERT_TRUE(device_.Present());
+    EXPECT_EQ(device_.Changed(), QRegion(0, 0, 200, 100));
+    EXPECT_EQ(RedAt(QPoint(0, 0)), Expected(QPoint(0, 0))) << "a frame that followed no layer starts over whole";
+
+    EXPECT_TRUE(device_.Present()) << "presenting again without drawing shows the same frame";
+    EXPECT_EQ(device_.Frame(), Expected(QPoint(0, 0)));
+    EXPECT_TRUE(device_.Changed().isEmpty());
+}
+
+TEST_F(LayerTest, ALayerKeptFromAnotherFollowsItAndALayerOfAnotherSizeIsRefused) {
+    // A second layer: the first with a green square, kept again and again as frames change it.
+    platform::Layer upper;
+    const auto green = Plain(QSize(10, 10), Qt::green);
+    for (const QPoint at : {QPoint(20, 20), QPoint(120, 60), QPoint(20, 20)}) {
+        ASSERT_TRUE(device_.BeginScene(layer_));
+        Draw(green.get(), at);
+        ASSERT_TRUE(device_.KeepLayer(upper));
+        Draw(red_.get(), QPointF(80, 10));
+        ASSERT_TRUE(device_.EndScene());
+        ASSERT_TRUE(device_.Present());
+        ASSERT_TRUE(device_.BeginScene(upper));
+        ASSERT_TRUE(device_.EndScene());
+        ASSERT_TRUE(device_.Present());
+        QImage expected = backdrop_;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) expected.setPixelColor(at + QPoint(x, y), Qt::green);
+        ASSERT_EQ(device_.Frame(), expected) << "green at " << at.x() << ", " << at.y();
+    }
+    EXPECT_EQ(RedAt(QPoint(50, 50)), Expected(QPoint(50, 50))) << "back to the first layer";
+
+    ASSERT_TRUE(device_.Resize(100, 100));
+    EXPECT_FALSE(device_.BeginScene(layer_));
+    layer_.Drop();
+    EXPECT_FALSE(layer_.IsKept());
+    EXPECT_FALSE(device_.KeepLayer(layer_)) << "outside a scene";
+}
+
+TEST(RenderDeviceScaleTest, AtScaleTwoTheFrameHasTwiceThePixelsAndPicturesOfThatScaleAreCopiedOneToOne) {
+    platform::RenderDevice device;
+    ASSERT_TRUE(device.Create(100, 60, 2));
+    EXPECT_EQ(device.Width(), 100);
+    EXPECT_EQ(device.Scale(), 2);
+    // A 2x picture of 10 x 10 scene pixels: every device pixel its own colour.
+    QImage fine(20, 20, QImage::Format_ARGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) fine.setPixelColor(x, y, QColor(10 * x, 10 * y, 128));
+    const auto sharp = platform::Texture::FromImage(fine, 2);
+    ASSERT_EQ(sharp->Width(), 10);
+    const auto coarse = Plain(QSize(10, 10), Qt::yellow);
+    const auto sprite = device.CreateSprite();
+    const platform::Font font(20, QStringLiteral("DejaVu Sans"), 2);
+
+    ASSERT_TRUE(device.Clear(Qt::black));
+    ASSERT_TRUE(device.BeginScene());
+    ASSERT_TRUE(sprite->Begin());
+    ASSERT_TRUE(sprite->Draw(sharp.get(), QRect(5, 0, 5, 10), QPointF(3, 4), 255));  // its right half
+    ASSERT_TRUE(sprite->Draw(coarse.get(), QRect(0, 0, 10, 10), QPointF(50, 0), 255));
+    ASSERT_TRUE(font.DrawText(*sprite, QStringLiteral("Kestrova"), QRect(0, 30, 100, 30), 0, Qt::white));
+    ASSERT_TRUE(sprite->End());
+    ASSERT_TRUE(device.EndScene());
+    ASSERT_TRUE(device.Present());
+    const QImage& frame = device.Frame();
+
+    ASSERT_EQ(frame.size(), QSize(200, 120));
+    EXPECT_EQ(frame.devicePixelRatio(), 2);
+    EXPECT_EQ(frame.copy(6, 8, 10, 20), fine.copy(10, 0, 10, 20).convertToFormat(frame.format()));
+    EXPECT_EQ(frame.pixelColor(100, 0), QColor(Qt::yellow));
+    EXPECT_EQ(frame.pixelColor(119, 19), QColor(Qt::yellow));
+    EXPECT_EQ(frame.pixelColor(120, 20), QColor(Qt::black));
+    // Text drawn at twice the resolution is no pixel-doubled picture: some 2 x 2 block of it
+    // holds more than one colour.
+    int mixed = 0;
+    for (int y = 60; y < 120; y += 2)
+        for (int x = 0; x < 200; x += 2)
+            if (frame.pixel(x, y) != frame.pixel(x + 1, y) || frame.pixel(x, y) != frame.pixel(x, y + 1)) ++mixed;
+    EXPECT_GT(mixed, 20);
+}
+
+TEST(TextureScaleTest, ThePictureOfTwiceTheResolutionBesideAFileIsTakenWhenItFits) {
+    QTemporaryDir dir;
+    const auto save = [&](const QString& name, QSize size, QColor colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(dir.path() + "/" + name));
+    };
+    save("pieces.png", QSize(8, 6), Qt::red);
+    save("pieces@2x.png", QSize(16, 12), Qt::green);
+    save("grid.png", QSize(8, 6), Qt::red);
+    save("grid@2x.png", QSize(15, 12), Qt::green);  // not twice the sides: not taken
+    save("plain.png", QSize(8, 6), Qt::blue);
+
+    const auto twice = platform::Texture::Load(dir.path() + "/pieces.png", 2);
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(twice->Image().size(), QSize(16, 12));
+    EXPECT_EQ(twice->Image().pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(QSize(twice->Width(), twice->Height()), QSize(8, 6)) << "sizes stay in scene pixels";
+    EXPECT_EQ(twice->Scale(), 2);
+
+    for (const char* name : {"/grid.png", "/plain.png"}) {
+        const auto scaled = platform::Texture::Load(dir.path() + name, 2);
+        ASSERT_NE(scaled, nullptr) << name;
+        EXPECT_EQ(scaled->Image().size(), QSize(16, 12)) << name << ": the picture scaled once, at load";
+        EXPECT_NE(scaled->Image().pixelColor(5, 5), QColor(Qt::green)) << name;
+    }
+    const auto between = platform::Texture::Load(dir.path() + "/pieces.png", 1.5);
+    ASSERT_NE(between, nullptr);
+    EXPECT_EQ(between->Image().size(), QSize(12, 9)) << "another scale: the 2x picture scaled to it";
+    EXPECT_EQ(between->Image().pixelColor(6, 4), QColor(Qt::green));
+
+    const auto one = platform::Texture::Load(dir.path() + "/pieces.png", 1);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->Image().pixelColor(0, 0), QColor(Qt::red)) << "at scale 1 the file itself";
+    EXPECT_EQ(one->Path(), dir.path() + "/pieces.png");
+}
+
+}  // namespace

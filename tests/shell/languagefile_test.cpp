@@ -263,14 +263,6 @@ TEST(LanguageFile, TheStartOfAFileGivesTheSameNameAsTheWholeFile) {
     }
 }
 
-TEST(LanguageFile, GroupBoxCaptionsGetOneBlankOnEachSide) {
-    EXPECT_EQ(shell::SlotCaption(51, "Zeit"), " Zeit ");
-    EXPECT_EQ(shell::SlotCaption(77, "Optionen"), " Optionen ");
-    EXPECT_EQ(shell::SlotCaption(78, "Optionen"), " Optionen ");
-    EXPECT_EQ(shell::SlotCaption(50, "Muster"), "Muster");
-    EXPECT_EQ(shell::SlotCaption(79, "Hilfe"), "Hilfe");
-}
-
 TEST(LanguageFile, TheNameIsReadFromAFileOnDiskAndIsEmptyWithoutOne) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Deutsch.txt");

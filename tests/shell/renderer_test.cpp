@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "ProgramFixture.h"
 #include "game/FakeGameWindow.h"
@@ -258,4 +261,135 @@ TEST_F(RendererTest, FadesStepTheSceneAlphaByTen) {
     EXPECT_EQ(steps, 26);
     EXPECT_EQ(scene.SceneAlpha, 255);
     EXPECT_FALSE(scene.FadingIn);
+}
+
+namespace {
+
+// A 9x9 board of the shipped wood theme with pieces of every look, pencil marks in every empty
+// cell and the labels written, then a piece dragged over it: at a toolbar offset and a pixel
+// ratio.
+class DragFramesTest : public ::testing::TestWithParam<std::tuple<int, qreal>> {
+protected:
+    DragFramesTest() { platform::ProgramFolder::SetProgramFolder(KESTROVA_DATA_DIR); }
+    ~DragFramesTest() override { platform::ProgramFolder::SetProgramFolder({}); }
+
+    void SetUp() override {
+        scene.ToolbarOffset = std::get<0>(GetParam());
+        scene.PixelRatio = std::get<1>(GetParam());
+        BuildScene(scene, game);
+        game::GameState& state = game.State;
+        state.Screen.ScreenMode = game::TScreenMode::Board;
+        state.Board.BoardSize = 9;
+        LoadTheme(scene, game, platform::ProgramFolder::FullPath("Themes/9x9 wood.ini"));
+        for (int k = 0; k < 81; ++k) {
+            game::TPieceSprite& cell = state.Board.Cells[k];
+            if (k % 3 == 0) {
+                cell.Occupied = 1;
+                cell.Value = 1 + k % 9;
+                cell.Look = k % 4;
+            } else {
+                for (int d = 1; d <= 9; ++d) game::SetPencilMark(state, k, d);
+            }
+        }
+        for (int slot = 0; slot < 9; ++slot) state.Board.Palette[slot].Look = slot % 2 ? game::LookGiven : 2;
+        state.Labels.StatusText = "Play Kestrova!";
+        state.Labels.IndicatorText = "Puzzle 2024 - Easy";
+        state.Labels.TimerText = "Time: 00:00:01";
+    }
+
+    // The drag piece, a 7 taken from the palette, with its top-left corner at `at`.
+    void PieceAt(QPoint at) {
+        game::TPieceSprite& piece = game.State.Board.Cells[81];
+        piece.Occupied = 1;
+        piece.Value = 7;
+        piece.Look = game::LookPlayer;
+        piece.X = at.x();
+        piece.Y = at.y();
+    }
+
+    // A frame drawn whole, as if nothing had been kept from earlier frames.
+    QImage Whole() {
+        scene.BoardLayer.Drop();
+        scene.BoardLayerFrom = {};
+        scene.DragLayer.Drop();
+        RenderFrame(scene, game.State);
+        return scene.DX9Vars.Device->Frame().copy();
+    }
+
+    gametest::FakeGameWindow window;
+    gametest::FakeAudio audio;
+    game::Game game{window, audio};
+    TScene scene;
+};
+
+// One step of a drag: where the piece is and what the timer says (a new timer text is a
+// whole frame, as the clock renders one).
+struct DragStep {
+    QPoint at;
+    const char* timer;
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(ToolbarAndPixelRatio, DragFramesTest,
+                         ::testing::Values(std::tuple<int, qreal>{0, 1.0}, std::tuple<int, qreal>{42, 1.0},
+                                           std::tuple<int, qreal>{42, 2.0}, std::tuple<int, qreal>{0, 1.5}));
+
+TEST_P(DragFramesTest, EveryFrameOfADragEqualsTheFrameDrawnWholeAndOnlyTheChangeIsTold) {
+    const DragStep steps[] = {
+        {{643, 250}, "Time: 00:00:01"},  // picked up from the palette: a whole frame
+        {{600, 240}, "Time: 00:00:01"}, {{590, 236}, "Time: 00:00:01"}, {{400, 300}, "Time: 00:00:01"},
+        {{401, 301}, "Time: 00:00:02"},  // the clock ticks under the piece
+        {{300, 520}, "Time: 00:00:02"},  // over the Status label
+        {{0, 0}, "Time: 00:00:02"},     {{750, 550}, "Time: 00:00:02"}, {{560, 470}, "Time: 00:00:03"},
+        {{562, 470}, "Time: 00:00:03"}, {{30, 30}, "Time: 00:00:03"},   {{31, 30}, "Time: 00:00:03"},
+    };
+    std::vector<QImage> shown;
+    std::vector<QRegion> told;
+    for (const DragStep& step : steps) {
+        const bool tick = game.State.Labels.TimerText != step.timer || !game.State.Board.Cells[81].Occupied;
+        game.State.Labels.TimerText = step.timer;
+        PieceAt(step.at);
+        if (tick)
+            RenderFrame(scene, game.State);
+        else
+            RenderDragMove(scene, game.State);
+        shown.push_back(scene.DX9Vars.Device->Frame().copy());
+        told.push_back(scene.DX9Vars.Device->Changed());
+    }
+    const qreal ratio = std::get<1>(GetParam());
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        game.State.Labels.TimerText = steps[i].timer;
+        PieceAt(steps[i].at);
+        const QImage whole = Whole();
+        ASSERT_EQ(shown[i].size(), QSize(800 * ratio, (600 + scene.ToolbarOffset) * ratio));
+        ASSERT_TRUE(shown[i] == whole) << "step " << i << " differs from the frame drawn whole";
+        if (i == 0) continue;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                if (shown[i].pixel(x, y) != shown[i - 1].pixel(x, y)) {
+                    ASSERT_TRUE(told[i].contains(QPoint(static_cast<int>(x / ratio), static_cast<int>(y / ratio))))
+                        << "step " << i << ": the change at " << x << ", " << y << " is not told";
+                }
+            }
+        if (std::string_view(steps[i].timer) != steps[i - 1].timer) continue;
+        int area = 0;
+        for (const QRect& part : told[i]) area += part.width() * part.height();
+        EXPECT_LE(area, 2 * 52 * 52) << "step " << i << ": a move tells only where the piece was and is";
+    }
+}
+
+TEST_P(DragFramesTest, AMoveWithNoPieceDraggedOrAfterTheDropIsAWholeFrame) {
+    RenderFrame(scene, game.State);
+    RenderDragMove(scene, game.State);  // nothing dragged: drawn whole
+    EXPECT_TRUE(scene.DX9Vars.Device->Frame() == Whole());
+
+    PieceAt(QPoint(100, 100));
+    RenderFrame(scene, game.State);
+    game.State.Board.Cells[81].Occupied = 0;  // dropped: the next frame is a whole one
+    game.State.Board.Cells[40].Occupied = 1;
+    RenderFrame(scene, game.State);
+    const QImage dropped = scene.DX9Vars.Device->Frame().copy();
+    EXPECT_FALSE(scene.DragLayer.IsKept());
+    EXPECT_TRUE(dropped == Whole());
 }

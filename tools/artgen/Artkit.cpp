@@ -65,8 +65,26 @@ double FractalNoise(double x, double y, int octaves, std::uint32_t seed) {
     return sum / total;
 }
 
+namespace {
+
+int pixelScale = 1;
+
+}  // namespace
+
+void SetPixelScale(int scale) { pixelScale = std::max(1, scale); }
+
+int PixelScale() { return pixelScale; }
+
+QString ScaledName(const QString& path) {
+    if (pixelScale == 1) return path;
+    const qsizetype dot = path.lastIndexOf('.');
+    const QString scale = QString("@%1x").arg(pixelScale);
+    return dot < 0 ? path + scale : path.left(dot) + scale + path.mid(dot);
+}
+
 QImage Canvas(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * pixelScale, height * pixelScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelScale);
     image.fill(Qt::transparent);
     return image;
 }
@@ -154,6 +172,8 @@ void BoxPass(std::vector<double>& channel, int width, int height, int radius, bo
 QImage Blurred(const QImage& image, int radius) {
     QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (radius <= 0) return source;
+    const qreal scale = image.devicePixelRatio();
+    radius = static_cast<int>(std::lround(radius * scale));
     const int width = source.width();
     const int height = source.height();
     std::vector<double> channels[4];
@@ -176,6 +196,7 @@ QImage Blurred(const QImage& image, int radius) {
             BoxPass(channel, width, height, passRadius, false);
         }
     QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(scale);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < width; ++x) {

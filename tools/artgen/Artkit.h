@@ -34,7 +34,18 @@ double ValueNoise(double x, double y, std::uint32_t seed);
 // Sum of `octaves` noise layers, each of twice the frequency and half the weight; in [0, 1].
 double FractalNoise(double x, double y, int octaves, std::uint32_t seed);
 
-// A transparent ARGB image to paint on.
+// The pixel scale pictures are drawn at: 1 for the pictures the theme files name, 2 for their
+// versions of twice the resolution ("pieces@2x.png" beside "pieces.png"). Every size and
+// coordinate the drawing code gives stays in pixels of scale 1; canvases, textures and blurs
+// take the scale into account, so that the same paths are drawn at either resolution.
+void SetPixelScale(int scale);
+int PixelScale();
+// `path` ("Themes/wood/background.png") as named at the pixel scale: "@2x" before the
+// extension at scale 2.
+QString ScaledName(const QString& path);
+
+// A transparent ARGB image to paint on: `width` x `height` pixels of scale 1, at the pixel
+// scale (its device pixel ratio), so that a painter on it draws in pixels of scale 1.
 QImage Canvas(int width, int height);
 // A painter with antialiasing and smooth picture scaling switched on.
 void PreparePainter(QPainter& painter);
@@ -52,7 +63,8 @@ QPainterPath CentredText(const QString& text, const QFont& font, QPointF centre)
 // The outline of `text` with its ink box scaled to `inkHeight` pixels and centred on `centre`.
 QPainterPath TextOfHeight(const QString& text, const QFont& font, double inkHeight, QPointF centre);
 
-// The image blurred with three box passes of `radius` pixels (about a Gaussian of that radius).
+// The image blurred with three box passes of `radius` pixels of scale 1 (about a Gaussian of
+// that radius), at the image's own scale.
 QImage Blurred(const QImage& image, int radius);
 // Paints the soft shadow of `shape` (filled with `color`, moved by `offset`, blurred by `radius`).
 void SoftShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, int radius, const QColor& color);

@@ -78,7 +78,7 @@ QImage TitlePicture() {
     light.setColorAt(0, QColor(255, 220, 160, 70));
     light.setColorAt(0.55, QColor(0, 0, 0, 0));
     light.setColorAt(1, QColor(0, 0, 0, 170));
-    painter.fillRect(image.rect(), light);
+    painter.fillRect(QRect(0, 0, SceneWidth, SceneHeight), light);
 
     GoldName(painter, QPointF(400, 160), 118);
     SpacedWord(painter, "SUDOKU", QPointF(400, 250), 24, QColor(246, 228, 188));
@@ -163,10 +163,16 @@ QImage AboutPicture() {
 }
 
 std::vector<QString> WriteScreens(const QString& dataFolder) {
-    SavePng(TitlePicture(), dataFolder + "/Pictures/title.png");
-    SavePng(EndPicture(), dataFolder + "/Pictures/end.png");
+    const QString title = ScaledName("Pictures/title.png");
+    const QString end = ScaledName("Pictures/end.png");
+    SavePng(TitlePicture(), dataFolder + "/" + title);
+    SavePng(EndPicture(), dataFolder + "/" + end);
+    return {title, end};
+}
+
+QString WriteAbout(const QString& dataFolder) {
     SavePng(AboutPicture(), dataFolder + "/Pictures/about.png");
-    return {"Pictures/title.png", "Pictures/end.png", "Pictures/about.png"};
+    return "Pictures/about.png";
 }
 
 }  // namespace artgen

@@ -15,7 +15,8 @@ namespace artgen {
 // the title picture leaves dark and plain.
 constexpr LabelPlace TitlePlace{0, 552, 800, 30, 1};
 
-// The title screen, 800 x 600: the name, a row of pieces and the band for the Title label.
+// The title screen, 800 x 600 at the pixel scale: the name, a row of pieces and the band for
+// the Title label.
 QImage TitlePicture();
 // The end screen, 800 x 600, shown while the program says goodbye.
 QImage EndPicture();
@@ -24,8 +25,11 @@ QImage EndPicture();
 // dialog puts its version label and its links.
 QImage AboutPicture();
 
-// Writes "Pictures/title.png", "Pictures/end.png" and "Pictures/about.png" under `dataFolder`;
-// returns the paths written, relative to it.
+// Writes "Pictures/title.png" and "Pictures/end.png" under `dataFolder`, named for the pixel
+// scale; returns the paths written, relative to it.
 std::vector<QString> WriteScreens(const QString& dataFolder);
+// Writes "Pictures/about.png" under `dataFolder` (the About box shows it as it is, at scale 1);
+// returns that path relative to it.
+QString WriteAbout(const QString& dataFolder);
 
 }  // namespace artgen

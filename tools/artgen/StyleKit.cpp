@@ -106,12 +106,14 @@ const WoodTones Oak{QColor(120, 78, 40), QColor(182, 130, 74), 0.07, 4.0};
 const WoodTones Maple{QColor(214, 178, 126), QColor(240, 214, 168), 0.035, 3.0};
 
 QImage WoodTexture(int width, int height, const WoodTones& tones, std::uint32_t seed, bool alongY) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
+    const int scale = PixelScale();
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const double u = alongY ? y : x;
-            const double v = alongY ? x : y;
+        for (int x = 0; x < image.width(); ++x) {
+            const double u = static_cast<double>(alongY ? y : x) / scale;
+            const double v = static_cast<double>(alongY ? x : y) / scale;
             const double warp = (FractalNoise(u * 0.004, v * 0.02, 3, seed) - 0.5) * 2 * tones.warp;
             const double ring = 0.5 + 0.5 * std::sin((v * tones.grain + warp) * 2 * std::numbers::pi);
             const double streak = FractalNoise(u * 0.01, v * 0.35, 3, seed + 17);
@@ -126,17 +128,21 @@ QImage WoodTexture(int width, int height, const WoodTones& tones, std::uint32_t 
 }
 
 QImage NightSky(int width, int height, std::uint32_t seed) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double fall = static_cast<double>(y) / height;
-        for (int x = 0; x < width; ++x) {
+    const int scale = PixelScale();
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    for (int row = 0; row < image.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        const double y = static_cast<double>(row) / scale;
+        const double fall = y / height;
+        for (int column = 0; column < image.width(); ++column) {
+            const double x = static_cast<double>(column) / scale;
             const double cloud = FractalNoise(x * 0.004, y * 0.006, 5, seed);
             const double tint = FractalNoise(x * 0.003 + 40, y * 0.003, 3, seed + 9);
             QColor base = Mix(QColor(8, 12, 34), QColor(20, 16, 46), fall);
             const QColor haze = Mix(QColor(40, 60, 130), QColor(90, 40, 120), tint);
             base = Mix(base, haze, std::clamp((cloud - 0.45) * 0.9, 0.0, 0.35));
-            line[x] = qRgb(base.red(), base.green(), base.blue());
+            line[column] = qRgb(base.red(), base.green(), base.blue());
         }
     }
     QPainter painter(&image);

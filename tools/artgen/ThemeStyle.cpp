@@ -58,27 +58,32 @@ void LabelKeys(QTextStream& out, const QString& prefix, const LabelPlace& place,
 }  // namespace
 
 QString WriteBackground(const ThemeStyle& style, const QString& dataFolder) {
-    const QString path = "Themes/" + style.Key() + "/background.png";
+    const QString path = ScaledName("Themes/" + style.Key() + "/background.png");
     SavePng(style.Background(), dataFolder + "/" + path);
     return path;
 }
 
-std::vector<QString> WriteTheme(const ThemeStyle& style, const ThemeLayout& layout, const QString& dataFolder) {
+std::vector<QString> WriteThemePictures(const ThemeStyle& style, const ThemeLayout& layout, const QString& dataFolder) {
+    const QString folder = "Themes/" + style.Key() + "/" + SizeName(layout.size) + "/";
+    std::vector<QString> written;
+    const auto save = [&](const QImage& image, const QString& name) {
+        const QString path = ScaledName(folder + name);
+        SavePng(image, dataFolder + "/" + path);
+        written.push_back(path);
+    };
+    save(style.Grid(layout), "grid.png");
+    save(PiecesSheet(style, layout), "pieces.png");
+    save(style.PencilMarks(layout), "pencil.png");
+    save(style.Paused(layout), "paused.png");
+    save(style.EndGame(layout), "endgame.png");
+    save(style.Timeout(layout), "timeout.png");
+    return written;
+}
+
+QString WriteThemeFile(const ThemeStyle& style, const ThemeLayout& layout, const QString& dataFolder) {
     const QString key = style.Key();
     const QString folder = key + "/" + SizeName(layout.size) + "/";
     const QString background = key + "/background.png";
-    std::vector<QString> written;
-    const auto save = [&](const QImage& image, const QString& themePath) {
-        SavePng(image, dataFolder + "/Themes/" + themePath);
-        written.push_back("Themes/" + themePath);
-    };
-
-    save(style.Grid(layout), folder + "grid.png");
-    save(PiecesSheet(style, layout), folder + "pieces.png");
-    save(style.PencilMarks(layout), folder + "pencil.png");
-    save(style.Paused(layout), folder + "paused.png");
-    save(style.EndGame(layout), folder + "endgame.png");
-    save(style.Timeout(layout), folder + "timeout.png");
 
     QString text;
     QTextStream out(&text);
@@ -116,8 +121,7 @@ std::vector<QString> WriteTheme(const ThemeStyle& style, const ThemeLayout& layo
 
     const QString themeFile = "Themes/" + SizeName(layout.size) + " " + key + ".ini";
     WriteText(dataFolder + "/" + themeFile, text);
-    written.push_back(themeFile);
-    return written;
+    return themeFile;
 }
 
 }  // namespace artgen

@@ -53,14 +53,18 @@ std::unique_ptr<ThemeStyle> MakeNightStyle();
 QImage PiecesSheet(const ThemeStyle& style, const ThemeLayout& layout);
 
 // Writes the style's background, shared by the themes of every size, to
-// "Themes/<key>/background.png" under `dataFolder`; returns that path relative to it.
+// "Themes/<key>/background.png" under `dataFolder`, named for the pixel scale; returns that
+// path relative to it.
 QString WriteBackground(const ThemeStyle& style, const QString& dataFolder);
 
-// Writes the theme file "Themes/<n>x<n> <key>.ini" under `dataFolder` and the pictures it
-// names under "Themes/<key>/<n>x<n>/" (all but the background). The file also names the
-// style's music "<key>/music.xm" and its ten effects "<key>/sfx/*.wav", which
-// kestrova-musicgen (tools/musicgen) writes. Returns the paths written, relative to
-// `dataFolder`.
-std::vector<QString> WriteTheme(const ThemeStyle& style, const ThemeLayout& layout, const QString& dataFolder);
+// Writes the pictures of the theme of a size (all but the background) under
+// "Themes/<key>/<n>x<n>/" of `dataFolder`, named for the pixel scale; returns the paths
+// written, relative to `dataFolder`.
+std::vector<QString> WriteThemePictures(const ThemeStyle& style, const ThemeLayout& layout, const QString& dataFolder);
+// Writes the theme file "Themes/<n>x<n> <key>.ini" under `dataFolder`, which names the
+// pictures of scale 1. It also names the style's music "<key>/music.xm" and its ten effects
+// "<key>/sfx/*.wav", which kestrova-musicgen (tools/musicgen) writes. Returns its path
+// relative to `dataFolder`.
+QString WriteThemeFile(const ThemeStyle& style, const ThemeLayout& layout, const QString& dataFolder);
 
 }  // namespace artgen

@@ -260,13 +260,13 @@ QImage ToolbarImage(int index) {
         painter.scale(scale, scale);
         Draw(painter, index);
     }
-    return large.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return large.scaled(32 * PixelScale(), 32 * PixelScale(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 std::vector<QString> WriteToolbar(const QString& dataFolder) {
     std::vector<QString> written;
     for (int index = 0; index < ToolbarImageCount; ++index) {
-        const QString path = QString("Toolbar/%1.png").arg(index);
+        const QString path = ScaledName(QString("Toolbar/%1.png").arg(index));
         SavePng(ToolbarImage(index), dataFolder + "/" + path);
         written.push_back(path);
     }

@@ -1,4 +1,4 @@
-// The twelve 32 x 32 images of the toolbar, by the index of their button.
+// The twelve 32 x 32 images of the toolbar (64 x 64 at pixel scale 2), by the index of their button.
 #pragma once
 
 #include <QImage>
@@ -15,8 +15,8 @@ constexpr int ToolbarImageCount = 12;
 // 9 Print this Sudoku, 10 Print a page, 11 Help.
 QImage ToolbarImage(int index);
 
-// Writes "Toolbar/<index>.png" for every index under `dataFolder`; returns the paths
-// written, relative to it.
+// Writes "Toolbar/<index>.png" (named for the pixel scale) for every index under
+// `dataFolder`; returns the paths written, relative to it.
 std::vector<QString> WriteToolbar(const QString& dataFolder);
 
 }  // namespace artgen

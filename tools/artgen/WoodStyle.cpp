@@ -99,7 +99,7 @@ public:
         light.setColorAt(0, QColor(255, 230, 190, 40));
         light.setColorAt(0.6, QColor(0, 0, 0, 0));
         light.setColorAt(1, QColor(0, 0, 0, 150));
-        painter.fillRect(image.rect(), light);
+        painter.fillRect(QRect(0, 0, SceneWidth, SceneHeight), light);
 
         // The band under the board for the Status and Indicator labels.
         QLinearGradient band(0, LabelBand.top(), 0, LabelBand.bottom());
@@ -408,15 +408,19 @@ private:
         painter.restore();
         const QRectF felt = panel.adjusted(10, 10, -10, -10);
         const QPainterPath feltShape = RoundedRect(felt, 6);
-        QImage baize(static_cast<int>(felt.width()), static_cast<int>(felt.height()),
+        const int scale = PixelScale();
+        QImage baize(static_cast<int>(felt.width()) * scale, static_cast<int>(felt.height()) * scale,
                      QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < baize.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(baize.scanLine(y));
-            for (int x = 0; x < baize.width(); ++x) {
+        baize.setDevicePixelRatio(scale);
+        for (int row = 0; row < baize.height(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(baize.scanLine(row));
+            const double y = static_cast<double>(row) / scale;
+            for (int column = 0; column < baize.width(); ++column) {
+                const double x = static_cast<double>(column) / scale;
                 const double t =
                     0.6 * FractalNoise(x * 0.05, y * 0.05, 4, 501u) + 0.4 * FractalNoise(x * 0.4, y * 0.4, 2, 502u);
                 const QColor c = Mix(QColor(22, 58, 38), QColor(46, 96, 64), t);
-                line[x] = qRgb(c.red(), c.green(), c.blue());
+                line[column] = qRgb(c.red(), c.green(), c.blue());
             }
         }
         painter.save();

@@ -1,5 +1,8 @@
 // kestrova-artgen: draws every picture of the program folder and writes the theme files
-// that name them. The same sources always give the same files.
+// that name them. The same sources always give the same files. The pictures of the scene
+// (themes, title and end screens) and the toolbar images are drawn a second time at twice
+// the resolution from the same paths, as "name@2x.png" beside "name.png", for screens of
+// twice the pixel density.
 //
 //   kestrova-artgen [--preview FOLDER] DATA_FOLDER
 //
@@ -11,7 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <initializer_list>
 
+#include "Artkit.h"
 #include "IconArt.h"
 #include "Preview.h"
 #include "ScreenArt.h"
@@ -42,17 +47,29 @@ int main(int argc, char** argv) {
 
     try {
         int files = 0;
-        for (const auto& style : {artgen::MakeWoodStyle(), artgen::MakeNightStyle()}) {
-            artgen::WriteBackground(*style, dataFolder);
-            ++files;
+        const auto styles = {artgen::MakeWoodStyle(), artgen::MakeNightStyle()};
+        for (const int scale : {1, 2}) {
+            artgen::SetPixelScale(scale);
+            for (const auto& style : styles) {
+                artgen::WriteBackground(*style, dataFolder);
+                ++files;
+                for (int n = 4; n <= 9; ++n)
+                    files +=
+                        static_cast<int>(artgen::WriteThemePictures(*style, artgen::LayoutFor(n), dataFolder).size());
+            }
+            files += static_cast<int>(artgen::WriteScreens(dataFolder).size());
+            files += static_cast<int>(artgen::WriteToolbar(dataFolder).size());
+        }
+        artgen::SetPixelScale(1);
+        for (const auto& style : styles)
             for (int n = 4; n <= 9; ++n) {
                 const artgen::ThemeLayout layout = artgen::LayoutFor(n);
-                files += static_cast<int>(artgen::WriteTheme(*style, layout, dataFolder).size());
+                artgen::WriteThemeFile(*style, layout, dataFolder);
+                ++files;
                 if (!previewFolder.isEmpty()) artgen::WritePreview(*style, layout, previewFolder);
             }
-        }
-        files += static_cast<int>(artgen::WriteScreens(dataFolder).size());
-        files += static_cast<int>(artgen::WriteToolbar(dataFolder).size());
+        artgen::WriteAbout(dataFolder);
+        ++files;
         files += static_cast<int>(artgen::WriteIcons(dataFolder).size());
         std::printf("kestrova-artgen: %d files written under %s\n", files, qPrintable(dataFolder));
     } catch (const std::exception& error) {
