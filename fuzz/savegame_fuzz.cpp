@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzGame.h"
 #include "FuzzSupport.h"
 #include "game/Game.h"
 #include "game/Newgame.h"
@@ -10,25 +11,6 @@
 #include "platform/IniFile.h"
 
 namespace {
-
-// A window that shows nothing and starts nothing.
-class NullWindow final : public game::GameWindow {
-public:
-    void Repaint() override {}
-    void SetCommandEnabled(game::CommandId, bool) override {}
-    void SetCommandChecked(game::CommandId, bool) override {}
-    void SetCommandText(game::CommandId, const std::string&) override {}
-    void SetMenusEnabled(bool) override {}
-    void LoadTheme(const std::string&) override {}
-    void StartClock() override {}
-    void StopClock() override {}
-    void ResumeClock() override {}
-    void ScheduleNewGame() override {}
-};
-
-// The 4 x 4 puzzle of size 4, level 1, number 1.
-constexpr char Answer4[] = {2, 0, 3, 1, 1, 1, 4, 1, 1, 1, 4, 1, 3, 1, 2, 0,
-                            3, 0, 2, 0, 4, 0, 1, 1, 4, 0, 1, 0, 2, 1, 3, 0};
 
 game::SavedGame ReadBack(const platform::IniFile& ini) {
     return game::ReadSavedGame(platform::IniFile::FromText(ini.Text()));
@@ -62,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::PutSavedGame(over, saved);
     FUZZ_CHECK(ReadBack(over) == Writable(saved, true));
 
-    NullWindow window;
+    fuzz::NullWindow window;
     game::SilentAudio audio;
     game::Game game(window, audio);
     game.State.Board.BoardSize = 4;
-    game::FillBoardFromAnswer(game, std::string(Answer4, sizeof Answer4));
+    game::FillBoardFromAnswer(game, fuzz::Answer4());
     game::PlacePiecesFromText(game, saved.Game);
     game::PencilMarksFromText(game, saved.Pencil);
     FUZZ_CHECK(game::GameText(game.State).size() == 16);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FuzzGame.h"
 #include "FuzzSupport.h"
 #include "game/Boardinput.h"
 #include "game/Game.h"
@@ -13,25 +14,6 @@
 #include "shell/Themefiles.h"
 
 namespace {
-
-// A window that shows nothing and starts nothing.
-class NullWindow final : public game::GameWindow {
-public:
-    void Repaint() override {}
-    void SetCommandEnabled(game::CommandId, bool) override {}
-    void SetCommandChecked(game::CommandId, bool) override {}
-    void SetCommandText(game::CommandId, const std::string&) override {}
-    void SetMenusEnabled(bool) override {}
-    void LoadTheme(const std::string&) override {}
-    void StartClock() override {}
-    void StopClock() override {}
-    void ResumeClock() override {}
-    void ScheduleNewGame() override {}
-};
-
-// The 4 x 4 puzzle of size 4, level 1, number 1.
-constexpr char Answer4[] = {2, 0, 3, 1, 1, 1, 4, 1, 1, 1, 4, 1, 3, 1, 2, 0,
-                            3, 0, 2, 0, 4, 0, 1, 1, 4, 0, 1, 0, 2, 1, 3, 0};
 
 void PlayOver(game::Game& game) {
     const game::GameState& state = game.State;
@@ -75,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(lists.NamesBySize[i].size() == lists.FilesBySize[i].size());
     shell::ThemeEffectFiles(path);
 
-    NullWindow window;
+    fuzz::NullWindow window;
     game::SilentAudio audio;
     game::Game game(window, audio);
     shell::TScene scene;
@@ -84,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(game.State.Theme.CurrentThemeFile == path);
     game.State.Screen.ScreenMode = game::TScreenMode::Board;
     game.State.Screen.GameReady = true;
-    game::FillBoardFromAnswer(game, std::string(Answer4, sizeof Answer4));
+    game::FillBoardFromAnswer(game, fuzz::Answer4());
     PlayOver(game);
     return 0;
 }
