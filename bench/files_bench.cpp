@@ -1,6 +1,8 @@
 // Benchmarks of the files the program folder holds, at sizes a player can give them: a
-// patterns.ini of 10 000 patterns (about 1 MB) read as New Puzzle reads it, and a Sudoku.ini
-// with 10 000 countdown lengths read as start-up, New Puzzle and the toolbar toggle read it.
+// patterns.ini of 10 000 patterns (about 1 MB) read as New Puzzle reads it, a Sudoku.ini
+// with 10 000 countdown lengths read as start-up, New Puzzle and the toolbar toggle read it,
+// and a theme file of the size shipped (about 1.5 KB), which every scene build reads for
+// each theme: the cost of one small read.
 //
 //   build/bin/kestrova-files-bench
 #include <benchmark/benchmark.h>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "dialogs/Patterncatalogue.h"
+#include "platform/IniFile.h"
 #include "shell/Layoutfile.h"
 
 namespace {
@@ -45,6 +48,29 @@ void LayoutFileWithManyCountdowns(benchmark::State& state) {
     std::remove(file.c_str());
 }
 BENCHMARK(LayoutFileWithManyCountdowns)->Unit(benchmark::kMillisecond);
+
+void SmallThemeFile(benchmark::State& state) {
+    std::string text = "[General]\r\nSize=9\r\nName=Wood\r\n[PalleteSprites]\r\n";
+    const auto entry = [&text](const char* key, int i, const char* suffix, int value) {
+        text.append(key).append(std::to_string(i)).append(suffix).append(std::to_string(value)).append("\r\n");
+    };
+    for (int i = 0; i < 16; ++i) {
+        entry("Sprite", i, "X=", 700 + i);
+        entry("Sprite", i, "Y=", 40 * i);
+    }
+    text += "[Pencil]\r\n";
+    for (int d = 0; d < 9; ++d) {
+        entry("X", d, "_t=", 0);
+        entry("Y", d, "_t=", 0);
+        entry("X", d, "_b=", 16);
+        entry("Y", d, "_b=", 16);
+    }
+    const std::string file = TempFile("kestrova-bench-theme.ini", text);
+    for (auto _ : state) benchmark::DoNotOptimize(platform::IniFile(file).ReadInteger("General", "Size", 0));
+    state.counters["file_bytes"] = static_cast<double>(text.size());
+    std::remove(file.c_str());
+}
+BENCHMARK(SmallThemeFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

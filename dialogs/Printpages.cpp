@@ -11,12 +11,15 @@ constexpr std::string_view NumPlaceholder = "[%NUM%]";
 constexpr std::string_view TablePlaceholder = "[%TABLE%]";
 
 // Replaces the occurrences of `placeholder` one after another with `values`, searching on
-// after each inserted value; stops when the text has no further occurrence.
-std::string ReplaceInOrder(std::string text, std::string_view placeholder, const std::vector<std::string>& values) {
+// after each inserted value; stops when the text has no further occurrence. Nothing when the
+// text would grow past MaxPageBytes.
+std::optional<std::string> ReplaceInOrder(std::string text, std::string_view placeholder,
+                                          const std::vector<std::string>& values) {
     std::size_t from = 0;
     for (const std::string& value : values) {
         const std::size_t at = text.find(placeholder, from);
         if (at == std::string::npos) break;
+        if (text.size() - placeholder.size() + value.size() > MaxPageBytes) return std::nullopt;
         text.replace(at, placeholder.size(), value);
         from = at + value.size();
     }
@@ -80,9 +83,12 @@ std::vector<std::string> CellLines(const std::string& answer, const std::vector<
     return lines;
 }
 
-std::string FillTable(const PageDescription& page, const ThemeTemplates& templates, std::size_t i, bool solution) {
-    std::string table =
+std::optional<std::string> FillTable(const PageDescription& page, const ThemeTemplates& templates, std::size_t i,
+                                     bool solution) {
+    std::optional<std::string> cells =
         ReplaceInOrder(templates.Table, NumPlaceholder, CellLines(page.PagePuzzles[i], templates.Numbers, solution));
+    if (!cells) return std::nullopt;
+    std::string table = std::move(*cells);
     const std::string size = std::to_string(page.PrintSize);
     table = ReplaceFirst(std::move(table), "[%TABSEED%]", std::to_string(page.PagePuzzleNumbers[i]));
     table = ReplaceFirst(std::move(table), "[%TABSIZE%]", size + "x" + size);
@@ -168,14 +174,21 @@ std::string WithCrLf(std::string_view text) {
     return out;
 }
 
-std::string BuildPageText(const PageDescription& page, const ThemeTemplates& templates, bool solution) {
+std::optional<std::string> BuildPageText(const PageDescription& page, const ThemeTemplates& templates, bool solution) {
     const std::size_t count = PuzzleCount(page.PuzzlesPerPage);
     std::vector<std::string> tables;
-    for (std::size_t i = 0; i < count; ++i) tables.push_back(FillTable(page, templates, i, solution));
-    const std::string middle = ReplaceInOrder(templates.Middle, TablePlaceholder, tables);
-    std::string text = ReplaceFirst(templates.Html, "[%MIDDLE%]", middle);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::optional<std::string> table = FillTable(page, templates, i, solution);
+        if (!table) return std::nullopt;
+        tables.push_back(std::move(*table));
+    }
+    const std::optional<std::string> middle = ReplaceInOrder(templates.Middle, TablePlaceholder, tables);
+    if (!middle || templates.Html.size() + middle->size() > MaxPageBytes) return std::nullopt;
+    std::string text = ReplaceFirst(templates.Html, "[%MIDDLE%]", *middle);
     text = ReplaceFirst(std::move(text), "[%THEMENAME%]", EscapeHtml(page.ThemeName));
-    return WithCrLf(text);
+    std::string result = WithCrLf(text);
+    if (result.size() > MaxPageBytes) return std::nullopt;
+    return result;
 }
 
 }  // namespace dialogs

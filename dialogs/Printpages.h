@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ std::string TableTemplateFile(std::int32_t size);
 // Largest template read, and the lines of numbers.htm used (0 .. 15).
 inline constexpr std::size_t MaxTemplateBytes = 1u << 20;
 inline constexpr std::size_t MaxNumberLines = 16;
+// Largest page built. A page of six 9 x 9 puzzles of the shipped themes is about 60 KB; a theme
+// whose lines or tables multiply past this (each numbers line and table may be a megabyte, and
+// each cell and puzzle repeats them) builds no page instead of gigabytes.
+inline constexpr std::size_t MaxPageBytes = 16u << 20;
 
 // The number of puzzles a puzzles-per-page text stands for: the text read as a decimal
 // number (1 when it is none), brought into 1..6.
@@ -71,6 +76,7 @@ std::string WithCrLf(std::string_view text);
 // "[%MIDDLE%]", and the theme name "[%THEMENAME%]". Names are escaped as HTML. "[%NUM%]" and
 // "[%TABLE%]" are filled in one pass from the start, so a numbers line or a table that holds
 // one is not filled again. A puzzle without an answer keeps its "[%NUM%]". Line ends are CR LF.
-std::string BuildPageText(const PageDescription& page, const ThemeTemplates& templates, bool solution);
+// Nothing when the page, or any table or middle on the way to it, would pass MaxPageBytes.
+std::optional<std::string> BuildPageText(const PageDescription& page, const ThemeTemplates& templates, bool solution);
 
 }  // namespace dialogs

@@ -56,7 +56,8 @@ bool BuildPrintPage(const PageDescription& page, bool solution, const std::strin
     if (theme.empty() || folder.empty()) return false;
     const ThemeTemplates templates = ReadThemeTemplates(theme, page.PuzzlesPerPage, page.PrintSize);
     const std::string file = folder + (solution ? SolutionPageFile : PuzzlePageFile);
-    return platform::WriteFileAtomically(file, BuildPageText(page, templates, solution));
+    const std::optional<std::string> text = BuildPageText(page, templates, solution);
+    return text && platform::WriteFileAtomically(file, *text);
 }
 
 }  // namespace dialogs

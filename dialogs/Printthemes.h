@@ -51,7 +51,8 @@ ThemeTemplates ReadThemeTemplates(const std::string& themeFolder, std::string_vi
 
 // Writes "print_solution.html" (solution) or "print.html" into `folder` from the templates of
 // the page's theme. Does nothing and returns false when the page names no usable theme or
-// the folder is empty; false as well when the page cannot be written.
+// the folder is empty; false as well when the page cannot be written or would pass
+// MaxPageBytes.
 bool BuildPrintPage(const PageDescription& page, bool solution, const std::string& folder);
 
 }  // namespace dialogs

@@ -78,12 +78,16 @@ void TSudokuEngine::Generate(Attempt attempt, GenerationLimits limits, const std
     const int n = Size;
     Attempts = 0;
     Work = 0;
-    Solver.ResetWork(limits.maxWork);
+    Solver.ResetWork(limits.maxWork, limits.deadline, GenerationLimits::ClockCheckWork);
+    const bool timed = limits.deadline != GenerationLimits::Clock::time_point::max();
     try {
         for (;;) {
             if (limits.maxAttempts != 0 && Attempts >= limits.maxAttempts)
                 throw GenerationError("no " + what + " found within " + std::to_string(limits.maxAttempts) +
                                       " attempts");
+            if (timed && Attempts % GenerationLimits::ClockCheckAttempts == 0 &&
+                GenerationLimits::Clock::now() >= limits.deadline)
+                throw GenerationTimedOut();
             ++Attempts;
             board_.Clear(n * n);
             const std::uint64_t drawsBefore = Random().Draws;
@@ -93,6 +97,9 @@ void TSudokuEngine::Generate(Attempt attempt, GenerationLimits limits, const std
             if (Random().Draws == drawsBefore)
                 throw GenerationError("no " + what + " can be found: every attempt repeats the same failing grid");
         }
+    } catch (const DeadlinePassed&) {
+        Work = Solver.Work();
+        throw GenerationTimedOut();
     } catch (const WorkBoundReached&) {
         Work = Solver.Work();
         throw GenerationError("no " + what + " found within the work bound (" + std::to_string(Attempts) +

@@ -1,6 +1,7 @@
 // Makes puzzles by trial: scatter random givens, keep the first grid the solver accepts.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A generation stopped at its deadline (GenerationLimits::deadline); what() is "timed out".
+class GenerationTimedOut : public GenerationError {
+public:
+    GenerationTimedOut() : GenerationError("timed out") {}
+};
+
 // How far a generation may go before it gives up; 0 means no bound. Two measures bound it:
 //
 // - attempts. Over puzzle numbers 1..1000 of sizes 4 to 9 at levels 1 to 5 the most is
@@ -30,11 +37,20 @@ public:
 //
 // A generation that reaches either bound throws GenerationError; below them, nothing about
 // the bounds changes which puzzle a request gives.
+//
+// A deadline on the steady clock stops a generation by time as well (GenerationTimedOut). It
+// is looked at every ClockCheckAttempts attempts and, within a solve, every ClockCheckWork
+// cells of work, so a request overruns it by a few milliseconds at most; a generation that
+// ends before it gives the very puzzle it gives without one.
 struct GenerationLimits {
+    using Clock = std::chrono::steady_clock;
     static constexpr std::uint64_t DefaultMaxAttempts = 2'000'000;
     static constexpr std::uint64_t DefaultMaxWork = 64'000'000;
+    static constexpr std::uint64_t ClockCheckAttempts = 64;
+    static constexpr std::uint64_t ClockCheckWork = 1u << 16;
     std::uint64_t maxAttempts = DefaultMaxAttempts;
     std::uint64_t maxWork = DefaultMaxWork;
+    Clock::time_point deadline = Clock::time_point::max();  // max(): none
 
     // No bound at all.
     static constexpr GenerationLimits None() { return {0, 0}; }

@@ -438,6 +438,10 @@ bool TSudokuSolver::Visit() {
     }
     if (workBound_ != 0 && work_ + count > workBound_) throw WorkBoundReached{};
     work_ += count;
+    if (work_ >= nextClockCheck_) {
+        if (std::chrono::steady_clock::now() >= deadline_) throw DeadlinePassed{};
+        nextClockCheck_ = work_ + clockCheckWork_;
+    }
     visited_.insert(visited_.end(), grid_.begin(), grid_.begin() + cellCount_);
     visitedTable_[slot] = (stamp_ << 32) | (visitedCount_ + 1);
     ++visitedCount_;

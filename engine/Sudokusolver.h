@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -45,6 +46,8 @@ struct TBoard {
 
 // Thrown out of a solve that would pass the work bound set with ResetWork.
 struct WorkBoundReached {};
+// Thrown out of a solve that is still running at the deadline set with ResetWork.
+struct DeadlinePassed {};
 
 // Solves by naked singles, hidden singles and a (deliberately non-exhaustive) search,
 // recording each complete grid it reaches and stopping once it holds two.
@@ -83,10 +86,16 @@ public:
 
     // The work of the solves since the last ResetWork: the cells of every grid the search
     // records as visited, which is what a solve's time and memory grow with. With a bound
-    // above 0, a solve that would pass it stops by throwing WorkBoundReached.
-    void ResetWork(std::uint64_t bound) {
+    // above 0, a solve that would pass it stops by throwing WorkBoundReached; a solve still
+    // running at `deadline` (looked at every `clockCheckWork` cells) throws DeadlinePassed.
+    void ResetWork(std::uint64_t bound,
+                   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max(),
+                   std::uint64_t clockCheckWork = 1u << 16) {
         work_ = 0;
         workBound_ = bound;
+        deadline_ = deadline;
+        clockCheckWork_ = clockCheckWork;
+        nextClockCheck_ = deadline == std::chrono::steady_clock::time_point::max() ? UINT64_MAX : clockCheckWork;
     }
     std::uint64_t Work() const { return work_; }
 
@@ -163,6 +172,9 @@ private:
 
     std::uint64_t work_ = 0;
     std::uint64_t workBound_ = 0;
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+    std::uint64_t clockCheckWork_ = 0;
+    std::uint64_t nextClockCheck_ = UINT64_MAX;  // the work at which the clock is next looked at
 };
 
 }  // namespace sudoku

@@ -15,7 +15,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes;
-    std::array<char, 65536> chunk{};
+    std::array<char, 65536> chunk;  // filled by each read before use
     while (bytes.size() < maxBytes && in) {
         const std::size_t want = std::min(chunk.size(), maxBytes - bytes.size());
         in.read(chunk.data(), static_cast<std::streamsize>(want));

@@ -1,11 +1,12 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileBytes.h"
 #include "platform/Text.h"
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace platform {
@@ -65,15 +66,11 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
     if (!std::filesystem::is_regular_file(path_, error)) return;
     const std::uintmax_t size = std::filesystem::file_size(path_, error);
     if (error || size > MaxFileSize) return;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;
     // Read at most one byte more than allowed: a file that grew since its size was taken
     // is refused as well.
-    std::string content(MaxFileSize + 1, '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (in.bad()) return;
-    content.resize(static_cast<std::size_t>(in.gcount()));
-    if (content.size() > MaxFileSize) return;
+    const std::optional<std::string> read = ReadFileBytes(path_, MaxFileSize + 1);
+    if (!read || read->size() > MaxFileSize) return;
+    const std::string& content = *read;
     exists_ = true;
     Parse(content);
 }
@@ -191,8 +188,11 @@ bool IniFile::Updated(std::string_view section, std::string_view key, std::strin
     const std::string ending = (crlf * 2 > lines_.size()) ? "\r\n" : "\n";
 
     lines = lines_;
+    // A last line that ends in a lone CR (a file cut before its final LF) keeps that CR in its
+    // value: only CR LF after it leaves the value as it reads now.
     auto endLastLine = [&] {
-        if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = ending;
+        if (lines.empty() || !lines.back().ending.empty()) return;
+        lines.back().ending = lines.back().text.ends_with('\r') ? "\r\n" : ending;
     };
     const std::string entry = std::string(trimmedKey) + "=" + std::string(Trim(value));
 

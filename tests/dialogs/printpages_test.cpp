@@ -1,6 +1,7 @@
 // Printed pages as text: templates filled from a page description, compared as text.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,29 @@ std::vector<std::string> Numbers() {
         lines.push_back(line + ">");
     }
     return lines;
+}
+
+// A theme may make each numbers line and each table a megabyte, and every cell and puzzle
+// repeats them: such a page is refused instead of being built to gigabytes.
+TEST(PrintPageLimitTest, APageThatWouldPassTheLimitIsNotBuilt) {
+    PageDescription page;
+    page.PrintSize = 16;
+    page.PuzzlesPerPage = "6";
+    std::string answer;
+    for (int k = 0; k < 256; ++k) answer += {static_cast<char>(k % 16 + 1), 1};
+    page.PagePuzzles.fill(answer);
+    ThemeTemplates templates;
+    templates.Html = "[%MIDDLE%]";
+    templates.Middle = Repeat("[%TABLE%]", 6);
+    templates.Table = Repeat("[%NUM%]", 256);
+    templates.Numbers.assign(16, std::string(12 * 1024, 'x'));  // a page of 6 x 256 x 12 KB = 18 MB
+    EXPECT_FALSE(BuildPageText(page, templates, true).has_value());
+
+    templates.Numbers.assign(16, std::string(10 * 1024, 'x'));  // 15 MB and its line end: still built
+    const std::optional<std::string> built = BuildPageText(page, templates, true);
+    ASSERT_TRUE(built.has_value());
+    EXPECT_EQ(built->size(), 6u * 256u * 10u * 1024u + 2u);
+    EXPECT_LE(built->size(), MaxPageBytes);
 }
 
 class PrintPagesTest : public ::testing::Test {

@@ -79,6 +79,17 @@ TEST(EngineTool, BatchCarriesStateAndReportsErrorsPerLine) {
               "error: unknown command 'nonsense' (try --help)\n");
 }
 
+TEST(EngineTool, BatchTimeoutAnswersTimedOutAndGoesOn) {
+    // 16x16 level 1 runs for seconds; the lines before and after it answer as without a timeout.
+    const RunResult result = RunTool("--timeout 0.2 batch", "create 4 1 1\\ncreate 16 1 1\\ncreate 4 5 1\\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+              RunTool("batch", "create 4 1 1\\n").out + "error: timed out\n" + RunTool("batch", "create 4 5 1\\n").out);
+    EXPECT_EQ(RunTool("--timeout 0.2 create 16 1 1").status, 2);
+    for (const char* bad : {"--timeout 0 batch", "--timeout -1 batch", "--timeout soon batch", "--timeout 1e9 batch"})
+        EXPECT_EQ(RunTool(bad).status, 2) << bad;
+}
+
 // Checked before any work: none of these may start a generation (create 9 0 1 once ran the
 // whole work bound first) or reach the engine with a text it would misread.
 TEST(EngineTool, EveryArgumentIsCheckedBeforeAnyWork) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "EngineTestSupport.h"
@@ -70,6 +71,51 @@ TEST(Generator, TheWorkBoundRefusesARequestButNeverChangesThePuzzle) {
     EXPECT_EQ(exact.Attempts, unbounded.Attempts);
 
     EXPECT_THROW(TSudokuEngine().GenerateSudoku(9, 5, 241, GenerationLimits{0, unbounded.Work - 1}), GenerationError);
+}
+
+TEST(Generator, ADeadlineStopsARequestButNeverChangesThePuzzle) {
+    using Clock = GenerationLimits::Clock;
+    struct Case {
+        int size, level, number;
+    };
+    // Requests of many attempts (9x9 level 1) and of long solves (9x9 level 5) alike.
+    for (const Case c : {Case{4, 1, 1}, Case{7, 1, 3}, Case{9, 1, 12}, Case{9, 5, 241}}) {
+        TSudokuEngine plain;
+        const TSudoku puzzle = plain.GenerateSudoku(c.size, c.level, c.number);
+        GenerationLimits timed;
+        timed.deadline = Clock::now() + std::chrono::hours(1);
+        TSudokuEngine engine;
+        EXPECT_EQ(engine.GenerateSudoku(c.size, c.level, c.number, timed), puzzle) << c.size << " " << c.number;
+        EXPECT_EQ(engine.Attempts, plain.Attempts);
+    }
+
+    GenerationLimits passed;
+    passed.deadline = Clock::now();
+    EXPECT_THROW(TSudokuEngine().GenerateSudoku(4, 1, 1, passed), GenerationTimedOut);
+    try {
+        TSudokuEngine().GenerateSudoku(GridFromRows("1001/0110/0110/1001"), 1, passed);
+        ADD_FAILURE() << "a pattern request past its deadline went on";
+    } catch (const GenerationError& error) {
+        EXPECT_STREQ(error.what(), "timed out");
+    }
+}
+
+TEST(Generator, ADeadlineStopsBothTheAttemptLoopAndALongSolve) {
+    using Clock = GenerationLimits::Clock;
+    // 16x16 level 1 makes millions of quick attempts; a pattern of one marked cell makes one
+    // solve that records grids without end. Neither has any other bound here.
+    GenerationLimits attempts = GenerationLimits::None();
+    attempts.deadline = Clock::now() + std::chrono::milliseconds(100);
+    EXPECT_THROW(TSudokuEngine().GenerateSudoku(16, 1, 1, attempts), GenerationTimedOut);
+
+    const std::string rows =
+        "000000000/000000000/000000000/000000000/000010000/000000000/000000000/000000000/000000000";
+    GenerationLimits solve = GenerationLimits::None();
+    solve.deadline = Clock::now() + std::chrono::milliseconds(100);
+    TSudokuEngine engine;
+    EXPECT_THROW(engine.GenerateSudoku(GridFromRows(rows), 1, solve), GenerationTimedOut);
+    EXPECT_EQ(engine.Attempts, 1u) << "stopped inside the first solve";
+    EXPECT_GT(engine.Work, 0u);
 }
 
 TEST(Generator, TheSameRequestGivesTheSamePuzzleWhateverCameBefore) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -197,6 +198,31 @@ TEST_F(IniFileTest, AFileLargerThanTheLimitReadsAsMissing) {
     const platform::IniFile ini(Write("huge.ini", text));
     EXPECT_FALSE(ini.FileExists());
     EXPECT_EQ(ini.ReadInteger("A", "Key", 7), 7);
+}
+
+// A file cut between the CR and the LF of its last line keeps that CR in the last value; a
+// write that ends the line must not turn the CR into part of a line end.
+TEST_F(IniFileTest, AWriteChangesNoOtherKeyWhenTheFileEndsInALoneCr) {
+    for (const char* text : {"[A]\nKey=v\r", "[A]\r\nKey=v\r", "[B]\nOther=1\n[A]\nKey=v\r"}) {
+        platform::IniFile ini(Write("cut.ini", text));
+        const std::string before = ini.ReadString("A", "Key", "");
+        for (const auto& [section, key] : {std::pair{"A", "New"}, std::pair{"C", "Key"}}) {
+            ASSERT_TRUE(ini.WriteString(section, key, "1"));
+            EXPECT_EQ(platform::IniFile(ini.Path()).ReadString("A", "Key", ""), before) << text << " " << section;
+            EXPECT_EQ(platform::IniFile(ini.Path()).ReadString(section, key, ""), "1") << text;
+        }
+    }
+}
+
+TEST_F(IniFileTest, AFileOfExactlyTheLimitIsReadWhole) {
+    std::string text = "[A]\nKey=1\n;";
+    text.resize(platform::IniFile::MaxFileSize - 8, 'x');
+    text += "\n[B]\nK=2";
+    ASSERT_EQ(text.size(), platform::IniFile::MaxFileSize);
+    const platform::IniFile ini(Write("limit.ini", text));
+    EXPECT_TRUE(ini.FileExists());
+    EXPECT_EQ(ini.ReadInteger("A", "Key", 7), 1);
+    EXPECT_EQ(ini.ReadInteger("B", "K", 7), 2) << "the last bytes of the file are read";
 }
 
 TEST_F(IniFileTest, AFailedWriteChangesNothing) {

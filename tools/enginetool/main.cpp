@@ -5,11 +5,15 @@
 //   kestrova-engine candidates GRIDTEXT
 //   kestrova-engine batch
 //
+// --timeout bounds each puzzle by time: a batch line past it answers "error: timed out" and
+// the batch goes on with the next line.
+//
 // Requests run in one process one after another, exactly as the game makes them, so the
 // random source and the region layout carry over from one request to the next.
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <iostream>
@@ -43,6 +47,9 @@ constexpr const char* kUsage =
     "  --max-attempts N    give up a generation after N attempts (default 2000000;\n"
     "                      large boards may need more); 0: never give up, however\n"
     "                      long the search takes\n"
+    "  --timeout SECONDS   give up a puzzle after SECONDS (decimals allowed): the\n"
+    "                      request fails with 'timed out'; in a batch the line\n"
+    "                      answers 'error: timed out' and the next line is read\n"
     "  --help              show this text\n"
     "\n"
     "Puzzles print as rows separated by '/', 0 for an empty cell, 10-16 as A-G.\n";
@@ -56,7 +63,25 @@ struct Options {
     bool bytes = false;
     long long count = 1;
     sudoku::GenerationLimits limits;
+    std::optional<std::chrono::steady_clock::duration> timeout;  // per puzzle
 };
+
+// The limits of one puzzle started now.
+sudoku::GenerationLimits LimitsFromNow(const Options& options) {
+    sudoku::GenerationLimits limits = options.limits;
+    if (options.timeout) limits.deadline = std::chrono::steady_clock::now() + *options.timeout;
+    return limits;
+}
+
+// A timeout in seconds: a decimal number above 0 and at most a day.
+std::chrono::steady_clock::duration ParseTimeout(std::string_view text) {
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() || !(seconds > 0) || seconds > 86400)
+        throw UsageError("--timeout must be a number of seconds above 0 and at most 86400, not '" + std::string(text) +
+                         "'");
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
 
 std::int32_t ParseNumber(std::string_view text, const char* what) {
     std::int64_t value = 0;
@@ -164,11 +189,11 @@ std::string Run(const std::string& command, const std::vector<std::string>& argu
             sudoku::ByteString answer;
             int n = 0;
             if (pattern) {
-                answer = sudoku::DLLCreateSudokuPattern(arguments[0], number, options.limits);
+                answer = sudoku::DLLCreateSudokuPattern(arguments[0], number, LimitsFromNow(options));
                 n = SizeOf(arguments[0].size());
             } else {
                 n = ParseNumber(arguments[0], "SIZE");
-                answer = sudoku::DLLCreateSudoku(n, level, number, options.limits);
+                answer = sudoku::DLLCreateSudoku(n, level, number, LimitsFromNow(options));
             }
             output += options.bytes ? Bytes(answer) + "\n" : Readable(answer, n, number, pattern);
             if (number == INT32_MAX) break;
@@ -245,6 +270,8 @@ int main(int argc, char** argv) {
                     options.limits = sudoku::GenerationLimits::None();
                 else
                     options.limits.maxAttempts = static_cast<std::uint64_t>(attempts);
+            } else if (word == "--timeout") {
+                options.timeout = ParseTimeout(value());
             } else if (word.size() > 2 && word.rfind("--", 0) == 0) {
                 throw UsageError("unknown option '" + word + "' (try --help)");
             } else {
