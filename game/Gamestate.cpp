@@ -74,6 +74,15 @@ void TakePieceFromPalette(GameState& state, int slot) {
     }
 }
 
+void PutPlayerPiece(GameState& state, int k, int digit) {
+    TPieceSprite& cell = state.Board.Cells[static_cast<std::size_t>(k)];
+    cell.Value = digit;
+    cell.Look = LookPlayer;
+    cell.Movable = 1;
+    cell.Occupied = 1;
+    TakePieceFromPalette(state, digit - 1);
+}
+
 void RestoreBoard(GameState& state) {
     const int cells = state.Board.BoardSize * state.Board.BoardSize;
     for (int k = 0; k < cells; ++k) {

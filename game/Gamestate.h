@@ -244,6 +244,9 @@ void ReturnPieceToPalette(GameState& state, int slot);
 // A piece of slot's digit leaves the palette (0 <= slot < N); at a count of 0 the digit
 // shows as exhausted and can no longer be taken.
 void TakePieceFromPalette(GameState& state, int slot);
+// A player's piece of `digit` on cell k, taken from the palette: what a drop from the palette
+// leaves. The caller checks that the cell is empty and the palette has the piece.
+void PutPlayerPiece(GameState& state, int k, int digit);
 
 // Puts every board cell back as it was before the solution was shown.
 void RestoreBoard(GameState& state);

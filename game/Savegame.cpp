@@ -199,14 +199,11 @@ void PlacePiecesFromText(Game& game, std::string_view text) {
         const char c = text[static_cast<std::size_t>(k)];
         const int digit = c >= '0' && c <= '9' ? c - '0' : 0;
         if (digit < 1 || digit > state.Board.BoardSize) continue;
-        TPieceSprite& cell = state.Board.Cells[static_cast<std::size_t>(k)];
         // A piece the palette does not have would be on the board and missing from nowhere.
-        if (cell.Occupied || state.Board.Palette[static_cast<std::size_t>(digit - 1)].Count <= 0) continue;
-        cell.Value = digit;
-        cell.Look = LookPlayer;
-        cell.Movable = 1;
-        cell.Occupied = 1;
-        TakePieceFromPalette(state, digit - 1);
+        if (state.Board.Cells[static_cast<std::size_t>(k)].Occupied ||
+            state.Board.Palette[static_cast<std::size_t>(digit - 1)].Count <= 0)
+            continue;
+        PutPlayerPiece(state, k, digit);
     }
     game.Window.Repaint();
 }

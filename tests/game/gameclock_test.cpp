@@ -88,12 +88,7 @@ protected:
 
     // The player puts a piece of `digit` from the palette on empty cell k.
     void Place(int k, int digit) {
-        TPieceSprite& cell = game.State.Board.Cells[static_cast<std::size_t>(k)];
-        cell.Occupied = 1;
-        cell.Value = digit;
-        cell.Movable = 1;
-        cell.Look = LookPlayer;
-        TakePieceFromPalette(game.State, digit - 1);
+        PutPlayerPiece(game.State, k, digit);
         CheckCompletion(game);
     }
 

@@ -268,14 +268,9 @@ protected:
     void Load() { LoadGame(game, SavePath(), KnownTheme, random_); }
 
     void Place(int k, int v) {
-        TPieceSprite& cell = game.State.Board.Cells[k];
-        ASSERT_FALSE(cell.Occupied) << "cell " << k;
+        ASSERT_FALSE(game.State.Board.Cells[k].Occupied) << "cell " << k;
         ASSERT_GT(game.State.Board.Palette[v - 1].Count, 0) << "digit " << v;
-        cell.Value = v;
-        cell.Look = LookPlayer;
-        cell.Movable = 1;
-        cell.Occupied = 1;
-        TakePieceFromPalette(game.State, v - 1);
+        PutPlayerPiece(game.State, k, v);
     }
 
     int Solution(int k) const { return game.State.Board.SolutionValues[k]; }

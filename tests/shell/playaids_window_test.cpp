@@ -54,13 +54,8 @@ protected:
 
     // The player's piece of digit v on empty cell k, as a drop from the palette leaves it.
     void Place(int k, int v) {
-        game::TPieceSprite& cell = State().Board.Cells[k];
-        ASSERT_FALSE(cell.Occupied) << "cell " << k;
-        cell.Value = v;
-        cell.Look = game::LookPlayer;
-        cell.Movable = 1;
-        cell.Occupied = 1;
-        game::TakePieceFromPalette(State(), v - 1);
+        ASSERT_FALSE(State().Board.Cells[k].Occupied) << "cell " << k;
+        game::PutPlayerPiece(State(), k, v);
     }
 
     // A digit the palette still offers that does not belong in cell k; 0 if there is none.

@@ -59,13 +59,8 @@ protected:
 
     // The player's piece of digit v on empty cell k, as a drop from the palette leaves it.
     void Place(int k, int v) {
-        game::TPieceSprite& cell = State().Board.Cells[k];
-        ASSERT_FALSE(cell.Occupied) << "cell " << k;
-        cell.Value = v;
-        cell.Look = game::LookPlayer;
-        cell.Movable = 1;
-        cell.Occupied = 1;
-        game::TakePieceFromPalette(State(), v - 1);
+        ASSERT_FALSE(State().Board.Cells[k].Occupied) << "cell " << k;
+        game::PutPlayerPiece(State(), k, v);
     }
 
     std::vector<int> EmptyCells() {
